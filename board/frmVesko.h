@@ -99,6 +99,10 @@ public:
     // The six sounds in memory while the board is loaded: index SoundId - 101.
     std::array<QByteArray, 6> SoundBank;
     QByteArray& Sound(int soundId) { return SoundBank.at(size_t(soundId - 101)); }
+    // Fills SoundBank from the program's resources 101 to 106.
+    void LoadSoundBank();
+    // Requests a sound: enables its one-shot timer when sounds are on.
+    void RequestSound(int soundId);
 
     // Size remembered at Load.
     float RememberedHeight = 0;
@@ -218,8 +222,6 @@ public:
     tk::Timer tmrSound4{this, 50, false};
     tk::Timer tmrSound5{this, 50, false};
     tk::Timer tmrSound6{this, 50, false};
-    // Requests a sound: enables its one-shot timer when sounds are on.
-    void RequestSound(int soundId);
 
 private:
     // One per concern, each in its own source file; the constructor runs them.
