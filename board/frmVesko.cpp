@@ -1,5 +1,9 @@
 #include "board/frmVesko.h"
 
+#include <QApplication>
+
+#include "board/board_internal.h"
+
 frmVesko::frmVesko() {
     setupWindow();
     setupRound();
@@ -23,5 +27,38 @@ tk::Label* frmVesko::Strike(int k) {
     return (k >= 1 && k <= 8) ? boxes[size_t(k - 1)] : nullptr;
 }
 
-void frmVesko::setupWindow() {}
+void frmVesko::setupWindow() {
+    setCaption("PLINVORO OSTREVAN");
+    setBackColor(tk::vbWhite);
+    setWindowIcon(QApplication::windowIcon());
+    setBorderStyle(tk::vbSizable);
+    setMaxButton(false);
+    setClientSize(12255, 5175);
+    setCenterOnScreen(true);
+}
 
+namespace board {
+
+void SetSeparators(frmVesko& b, tk::Color c) {
+    b.Line1.setBorderColor(c);
+    b.Line2.setBorderColor(c);
+}
+
+void Paint(frmVesko& b, const Scheme& s) {
+    for (int k = 1; k <= 8; ++k) b.Strike(k)->setBackColor(s.strikes);
+    b.lblPlayer.setBackColor(s.players);
+    b.lblPlayer2.setBackColor(s.players);
+    b.lblKey.setBackColor(s.keyAndOk);
+    b.cmdOk.setBackColor(s.keyAndOk);
+    SetSeparators(b, s.lines);
+    b.lblShape.setBackColor(s.theme);
+    b.txtTheme.setBackColor(s.theme);
+    b.lblTheme.setBackColor(s.theme);
+    b.txtLetter.setBackColor(s.letter);
+    b.shpPaso1.setBorderColor(s.frames);
+    b.shpPaso3.setBorderColor(s.frames);
+    b.shpPaso4.setBorderColor(s.frames);
+    b.lblGame.setForeColor(s.status);
+}
+
+}  // namespace board
