@@ -1,0 +1,31 @@
+#!/bin/sh
+# CPU use of the idle board under Xvfb: no round, and a round waiting for a
+# letter, 30 s each after 5 s of warm-up; then the cost of one timer tick.
+# Builds nothing: run `cmake --build build --target bench_board_idle` first.
+#   bench/idle_cpu.sh [build-dir]
+set -eu
+build=${1:-build}
+prog="$build/bench/bench_board_idle"
+[ -x "$prog" ] || { echo "missing $prog: build the target bench_board_idle" >&2; exit 1; }
+hz=$(getconf CLK_TCK)
+pidfile=$(mktemp)
+trap 'rm -f "$pidfile"' EXIT
+
+for state in idle round; do
+    # The program prints its own figure; /proc gives the same span from outside.
+    xvfb-run -a -s "-screen 0 1920x1080x24" \
+        sh -c '"$0" "$@" & echo $! >"'"$pidfile"'"; wait $!' "$prog" --seconds 36 --state "$state" &
+    runner=$!
+    sleep 6
+    pid=$(cat "$pidfile")
+    t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    sleep 30
+    t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    wait "$runner"
+    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$state" \
+        'BEGIN { printf "state %s (/proc): %.2f s CPU in 30 s = %.2f %% of one core\n", s, (b - a) / hz, 100 * (b - a) / hz / 30 }'
+done
+
+for state in idle round; do
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$prog" --ticks 1000 --state "$state"
+done
