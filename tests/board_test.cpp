@@ -484,6 +484,7 @@ private slots:
         b.txtLetter.setText(letter);
         b.txtWord.setText(answer);
         tick(b);
+        tick(b);  // the frames follow the step the gate set
         QCOMPARE(b.cmdOk.Enabled(), ok);
         QCOMPARE(int(Step), step);
         // The frame follows the step.
