@@ -732,7 +732,7 @@ private slots:
         if (picture != "*") QCOMPARE(DesignPicture, QString::fromUtf8(expand(picture.toUtf8())));
         QCOMPARE(!b.Picture().isNull(), background);
         QCOMPARE(b.cmdVoz.ToolTipText(), OptSounds == True ? QString(" Ocultar sonidos ") : QString(" Mostrar Sonidos "));
-        if (file.startsWith("$PIC\r\n/fotos/")) QCOMPARE(DesignFolder, QString("/fotos/"));
+        if (picture == "$PIC") QCOMPARE(DesignFolder, QString("/fotos/"));
     }
 
     void flagInMemoryStaysOnReload() {
