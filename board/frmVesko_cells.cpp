@@ -52,13 +52,9 @@ void frmVesko::setupCells() {
     txtLetter.KeyPress = [this](int& KeyAscii) { txtLetter_KeyPress(KeyAscii); };
     txtLetter.GotFocus = [this] { txtLetter_GotFocus(); };
 
+    // "+" itself (caption, font, tooltip, Click) belongs with the menus.
     lblKey.Move(10220, 120, 235, 735);
-    lblKey.setCaption("+");
-    lblKey.setAlignment(tk::vbCenter);
-    lblKey.setForeColor(tk::vbWhite);
     lblKey.setBackColor(tk::vbHighlight);
-    lblKey.setFontSpec("Arial Rounded MT Bold", 18, true);
-    lblKey.setToolTipText(" Mostrar teclado ");
 
     cmdOk.Move(10560, 120, 1500, 735);
     cmdOk.setCaption("OK");

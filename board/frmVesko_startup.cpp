@@ -85,21 +85,13 @@ int16_t RoundHalfEven(double x) {
 }  // namespace
 
 void frmVesko::setupStartup() {
-    // Top left corner of the gallows panel: the sound button, and the
-    // settings light just below it.
+    // Top left corner of the gallows panel: the sound button (its pictures,
+    // tooltip and Click belong with the options), and the settings light
+    // just below it.
     cmdVoz.Move(150, 1110, 345, 285);
-    cmdVoz.setToolTipText(" Ocultar sonidos ");
     lblStatus.Move(150, 1395, 345, 255);
     lblStatus.setBackColor(tk::vbWhite);
-
-    // Hidden holders of the sound button's two pictures, and the list that
-    // receives the settings file.
-    for (tk::CommandButton* b : {&cmdON, &cmdOFF}) {
-        b->setVisible(false);
-        b->setEnabled(false);
-    }
-    cmdON.Move(0, 480, 345, 285);
-    cmdOFF.Move(360, 480, 345, 285);
+    // The list that receives the settings file.
     List1.Move(0, 840, 1215, 450);
     List1.setVisible(false);
 }
