@@ -9,7 +9,10 @@ prog="$build/bench/bench_board_idle"
 [ -x "$prog" ] || { echo "missing $prog: build the target bench_board_idle" >&2; exit 1; }
 hz=$(getconf CLK_TCK)
 pidfile=$(mktemp)
-trap 'rm -f "$pidfile"' EXIT
+# Its own settings folder: the user's settings are neither read nor written.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$pidfile" "$XDG_CONFIG_HOME"' EXIT
 
 for state in idle round; do
     # The program prints its own figure; /proc gives the same span from outside.

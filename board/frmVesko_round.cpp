@@ -36,6 +36,8 @@ void frmVesko::setupRound() {
     for (int k = 1; k <= 8; ++k) {
         tk::Label& box = *Strike(k);
         box.Move(3360 + 720 * (k - 1), 120, 735, 735);
+        // Neighbours overlap by one pixel, so a single border parts them.
+        box.setBorderStyle(tk::vbFixedSingle);
         box.setAlignment(tk::vbCenter);
         box.setForeColor(tk::vbWhite);
         box.setFontSpec("Arial Rounded MT Bold", 20.25, true);
