@@ -2,11 +2,13 @@
 // measure what the polling timers cost. Run by bench/idle_cpu.sh.
 //
 //   bench_board_idle [--seconds N] [--state idle|round|loss|won] [--ticks N]
+//                    [--steps]
 //
 // --seconds N  run the event loop N seconds, then print the process's CPU
 //              time over the last N-5 of them (the first 5 are warm-up).
 // --ticks N    instead, call each timer handler N times and print the cost
 //              of one call.
+// --steps      with "Señalar pasos" on.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
         if (args[i] == "--ticks") ticks = args[i + 1].toInt();
         if (args[i] == "--state") state = args[i + 1];
     }
+    if (args.contains(QStringLiteral("--steps"))) OptShowSteps = True;
 
     for (int i = 1; i <= 9; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
     PlayerTotal = PlayerCount = 3;
