@@ -54,7 +54,7 @@ void play(frmVesko& b, const QString& letters) {
         b.txtLetter.setText(QString(c));
         b.tmrPermit_Timer();
         b.cmdOk_Click();
-        b.tmrStrike_Timer();
+        if (b.tmrStrike.Enabled()) b.tmrStrike_Timer();
         b.tmrTarvik_Timer();
     }
 }
