@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
         cpuAtMark = cpuSeconds();
         paintsAtMark = tk::PaintCount();
     });
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    // Ends as "Salir" does: a plain quit would ask the board's close question.
+    QTimer::singleShot(seconds * 1000, [] { tk::End(); });
     app.exec();
     const double cpu = cpuSeconds() - cpuAtMark;
     const int span = seconds - warmUp;
