@@ -1,6 +1,7 @@
 #!/bin/sh
 # CPU use of the idle board under Xvfb: no round, and a round waiting for a
-# letter, 30 s each after 5 s of warm-up; then the cost of one timer tick.
+# letter, 30 s each, sampled from /proc after 6 s of warm-up; then the cost
+# of one timer tick.
 # Builds nothing: run `cmake --build build --target bench_board_idle` first.
 #   bench/idle_cpu.sh [build-dir]
 set -eu
@@ -17,7 +18,7 @@ trap 'rm -rf "$pidfile" "$XDG_CONFIG_HOME"' EXIT
 for state in idle round; do
     # The program prints its own figure; /proc gives the same span from outside.
     xvfb-run -a -s "-screen 0 1920x1080x24" \
-        sh -c '"$0" "$@" & echo $! >"'"$pidfile"'"; wait $!' "$prog" --seconds 36 --state "$state" &
+        sh -c '"$0" "$@" & echo $! >"'"$pidfile"'"; wait $!' "$prog" --seconds 40 --state "$state" &
     runner=$!
     sleep 6
     pid=$(cat "$pidfile")
