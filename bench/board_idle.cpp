@@ -18,6 +18,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "tests/board_round.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -28,25 +29,6 @@ double cpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-// A phrase handed over as a phrase window hands it over.
-void startRound(frmVesko& b, const QString& phrase) {
-    Phrase = phrase;
-    PhraseLength = int16_t(phrase.size());
-    LettersToReveal = int16_t(phrase.size() - phrase.count(u' '));
-    Theme = QStringLiteral("ANIMALES");
-    b.cmdGame.setCaption("NUEVO JUEGO");
-    b.lblGame.setCaption("JUGANDO...");
-    b.mnuMenuNew.setEnabled(true);
-    b.lblTheme.setCaption(Theme);
-    Step = StepLetter;
-    b.cmdMore.setEnabled(true);
-    b.txtLetter.setEnabled(true);
-    frmKey::instance().Frame1.setVisible(true);
-    b.txtLetter.SetFocus();
-    b.tmrWord_Timer();
-    b.tmrPermit_Timer();
 }
 
 void play(frmVesko& b, const QString& letters) {
@@ -90,7 +72,10 @@ int main(int argc, char** argv) {
     CurrentPlayer = 1;
     frmVesko& board = frmVesko::instance();
     board.Show();
-    if (state != QLatin1String("idle")) startRound(board, QStringLiteral("EL GATO CON BOTAS"));
+    if (state != QLatin1String("idle")) {
+        Theme = QStringLiteral("ANIMALES");
+        boardround::Start(board, QStringLiteral("EL GATO CON BOTAS"));
+    }
     if (state == QLatin1String("round")) play(board, QStringLiteral("AXTQ"));
     if (state == QLatin1String("loss")) play(board, QStringLiteral("AXTQZUVWYK"));
     if (state == QLatin1String("won")) play(board, QStringLiteral("ELGATOCNBS"));

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "board/frmKey.h"
+#include "tests/board_round.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
@@ -93,20 +94,8 @@ class BoardTest : public QObject {
         b.tmrTarvik_Timer();
     }
 
-    // A phrase handed over as a phrase window hands it over.
     static void startRound(frmVesko& b, const QString& phrase) {
-        Phrase = phrase;
-        PhraseLength = int16_t(phrase.size());
-        LettersToReveal = int16_t(phrase.size() - phrase.count(u' '));
-        b.cmdGame.setCaption("NUEVO JUEGO");
-        b.lblGame.setCaption("JUGANDO...");
-        b.mnuMenuNew.setEnabled(true);
-        b.lblTheme.setCaption(Theme);
-        Step = StepLetter;
-        b.cmdMore.setEnabled(true);
-        b.txtLetter.setEnabled(true);
-        frmKey::instance().Frame1.setVisible(true);
-        b.txtLetter.SetFocus();
+        boardround::Start(b, phrase);
         tick(b);
     }
 
