@@ -1,0 +1,3 @@
+#include "appearance/frmDiseno.h"
+
+frmDiseño::frmDiseño() {}

@@ -1,0 +1,7 @@
+#pragma once
+#include "toolkit/toolkit.h"
+
+class frmDiseño : public tk::FormOf<frmDiseño> {
+public:
+    frmDiseño();
+};

@@ -1,0 +1,7 @@
+#include "board/PlayerShow.h"
+
+namespace basVariables {
+
+void PlayerShow() {}
+
+}  // namespace basVariables

@@ -1,0 +1,5 @@
+#include "board/frmVesko.h"
+
+void frmVesko::setupFigure() {}
+
+void frmVesko::tmrTarvik_Timer() {}

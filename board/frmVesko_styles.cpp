@@ -1,0 +1,5 @@
+#include "board/frmVesko.h"
+
+void frmVesko::setupStyles() {}
+
+void frmVesko::tmrDiseño_Timer() {}

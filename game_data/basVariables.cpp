@@ -1,0 +1,7 @@
+#include "game_data/basVariables.h"
+
+namespace basVariables {
+
+void ResetAll() {}
+
+}  // namespace basVariables

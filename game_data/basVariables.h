@@ -1,0 +1,103 @@
+#pragma once
+// The game's shared state: the round, the players, the options, the
+// appearance and the staging lines of the settings file. Every window reads
+// and writes these directly; the board's timers re-derive the view from them.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "game_data/variant.h"
+
+namespace basVariables {
+
+// Flags hold 0 (false) or -1 (true).
+constexpr int16_t True = -1;
+constexpr int16_t False = 0;
+
+// The next action expected of the player: the value of Step.
+enum GameStep : int16_t {
+    StepNone = 0,    // the board has never been loaded
+    StepPlay = 1,    // no round: press "JUGAR" / "NUEVO JUEGO"
+    StepTheme = 2,   // typing a theme into the board's theme editor
+    StepLetter = 3,  // a round runs: type a character
+    StepOk = 4,      // press OK
+};
+
+// The letter-cell style: the value of DesignStyle.
+enum CellStyle : int16_t {
+    CellStyleFree = 0,    // "LIBRE"
+    CellStyleNormal = 1,  // "NORMAL"
+    CellStyleColors = 2,  // "COLORES"
+    CellStyleBlack = 3,   // "NEGRO"
+};
+
+// Resource numbers of the six sounds.
+enum SoundId : int16_t {
+    SoundSeventhMiss = 101,
+    SoundRoundStart = 102,
+    SoundLoss = 103,
+    SoundMiss = 104,
+    SoundWin = 105,
+    SoundHit = 106,
+};
+
+// RoundState
+inline QString Phrase;
+inline QString Theme;
+inline QString CurrentLetter;
+inline int16_t PhraseLength = 0;
+inline int16_t LettersToReveal = 0;
+inline int16_t Step = StepNone;
+inline int16_t RandomMode = False;
+inline int16_t LetterFromKeyboard = False;
+
+// PlayerRoster (PlayerName 1 to 9; index 0 unused)
+inline std::array<QString, 10> PlayerName;
+inline int16_t PlayerCount = 0;
+inline int16_t PlayerTotal = 0;
+inline int16_t GuesserCount = 0;
+inline int16_t CurrentPlayer = 0;
+inline int16_t PhraseByPlayer = False;
+
+// GameOptions (settings lines 7 to 10)
+inline int16_t OptShowSteps = False;
+inline int16_t OptSounds = False;
+inline int16_t OptAutoWord = False;
+inline int16_t OptAnimatedStatus = False;
+
+// DesignSettings (settings lines 1 to 6)
+inline QString DesignPicture;
+inline QString DesignFolder;
+inline int16_t DesignStyle = CellStyleFree;
+inline int16_t DesignTransparent = False;
+inline int16_t DesignWhiteLetters = False;
+inline int16_t DesignWhiteLines = False;
+
+// Settings staging: lines 3 to 11 on their way between the file and the
+// variables (indexes 0 to 2 unused; line 11 holds text).
+inline std::array<Variant, 12> ConfLine;
+
+// The selected bank theme (0 the hidden theme "????", settings line 11),
+// the word slot of the last draw, and whether the hidden theme is chosen.
+inline int16_t ThemeIndex = 0;
+inline int16_t WordIndex = 0;
+inline int16_t HiddenTheme = False;
+
+// Flags and texts that pass between windows.
+inline int16_t BackToMenu = False;
+inline int16_t SetterPlays = False;
+inline QString RandomTheme;
+inline QString PrevRandomTheme;
+
+// Writes the eleven settings lines from memory; reports its own failure
+// with a message box and always returns normally.
+void ConfSave();
+
+// Moves the setter (CurrentPlayer) behind the other players of the round.
+void PlayerToLast();
+
+// Puts every shared variable back to its start value (tests, and nothing
+// else, need this between cases).
+void ResetAll();
+
+}  // namespace basVariables

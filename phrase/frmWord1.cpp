@@ -1,0 +1,3 @@
+#include "phrase/frmWord1.h"
+
+frmWord1::frmWord1() {}

@@ -1,0 +1,3 @@
+#include "phrase/frmWord2.h"
+
+frmWord2::frmWord2() {}

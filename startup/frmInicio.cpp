@@ -1,0 +1,3 @@
+#include "startup/frmInicio.h"
+
+frmInicio::frmInicio() {}

@@ -1,0 +1,3 @@
+#include "startup/frmMenu.h"
+
+frmMenu::frmMenu() {}

@@ -1,0 +1,7 @@
+#pragma once
+#include "toolkit/toolkit.h"
+
+class frmMenu : public tk::FormOf<frmMenu> {
+public:
+    frmMenu();
+};

@@ -1,0 +1,3 @@
+#include "startup/frmNames.h"
+
+frmNames::frmNames() {}

@@ -1,0 +1,7 @@
+#pragma once
+#include "toolkit/toolkit.h"
+
+class frmNames : public tk::FormOf<frmNames> {
+public:
+    frmNames();
+};
