@@ -6,6 +6,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 # e.g. CTEST_ARGS="-R board_suite" or CTEST_ARGS=-j8
 CTEST_ARGS ?=
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test clean
 
