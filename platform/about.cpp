@@ -1,7 +1,10 @@
 #include "platform/about.h"
 
-#include <QMessageBox>
-#include <QPointer>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace platform {
@@ -22,22 +25,49 @@ void ShellAbout(QWidget* parent, const QString& title, const QString& text, cons
         Responder()(title, text);
         return;
     }
-    // The system's About box: "Acerca de" and the title in the caption, the
-    // title again as the first line, then the caller's lines.
-    QPointer<QMessageBox> box = new QMessageBox(parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("Acerca de ") + title);
-    box->setTextFormat(Qt::PlainText);
-    box->setText(title);
+    // Laid out as the system's About box: "Acerca de" and the title in the
+    // caption, the title again on the first line, then the caller's lines,
+    // each kept whole on its line.
+    QDialog box(parent);
+    box.setWindowTitle(QStringLiteral("Acerca de ") + title);
+    if (!icon.isNull()) box.setWindowIcon(icon);
+
+    auto* picture = new QLabel(&box);
+    picture->setObjectName(QStringLiteral("aboutIcon"));
+    if (!icon.isNull()) picture->setPixmap(icon.pixmap(64, 64));
+    picture->setAlignment(Qt::AlignTop);
+
+    auto* heading = new QLabel(title, &box);
+    heading->setObjectName(QStringLiteral("aboutTitle"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box->setInformativeText(lines);
-    if (!icon.isNull()) {
-        box->setWindowIcon(icon);
-        box->setIconPixmap(icon.pixmap(64, 64));
+    auto* body = new QLabel(lines, &box);
+    body->setObjectName(QStringLiteral("aboutText"));
+    for (QLabel* label : {heading, body}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
     }
-    box->setStandardButtons(QMessageBox::Ok);
-    box->exec();
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(heading);
+    texts->addSpacing(8);
+    texts->addWidget(body);
+    texts->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture);
+    row->addSpacing(12);
+    row->addLayout(texts, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    box.exec();
 }
 
 }  // namespace platform

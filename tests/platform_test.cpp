@@ -3,10 +3,10 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -362,7 +362,7 @@ private slots:
         QTimer poll;
         int tries = 0;
         connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!box) {
                 if (++tries > 200) QApplication::closeAllWindows();
                 return;
@@ -370,8 +370,11 @@ private slots:
             poll.stop();
             wasModal = true;
             caption = box->windowTitle();
-            shown = box->text() + "\n" + box->informativeText();
-            hasIcon = !box->iconPixmap().isNull();
+            auto* title = box->findChild<QLabel*>("aboutTitle");
+            auto* text = box->findChild<QLabel*>("aboutText");
+            auto* icon = box->findChild<QLabel*>("aboutIcon");
+            if (title && text) shown = title->text() + "\n" + text->text();
+            hasIcon = icon && !icon->pixmap().isNull();
             box->accept();
         });
         poll.start(10);
