@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ private slots:
         platform::SetAboutResponder({});
         platform::SetNetworkProbe({});
         platform::SetBrowserOpener({});
+        tk::UnloadAll();
         dir.reset();
     }
 
