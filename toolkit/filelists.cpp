@@ -18,6 +18,13 @@ QColor toQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), in
 
 constexpr int PathRole = Qt::UserRole;
 
+// Every row of the folder list stays open, so it draws no expand or
+// collapse marks.
+class FolderTree : public QTreeWidget {
+protected:
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- shared
@@ -29,6 +36,9 @@ FileSystemList::~FileSystemList() = default;
 void FileSystemList::adopt(QAbstractItemView* view) {
     m_view = view;
     view->setParent(this);
+    view->setMouseTracking(true);
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(this);
     view->setGeometry(rect());
     view->setEnabled(Enabled());
     setFocusProxy(view);
@@ -67,6 +77,19 @@ void FileSystemList::applyPalette() {
     m_view->setPalette(pal);
 }
 
+bool FileSystemList::eventFilter(QObject* o, QEvent* e) {
+    // The mouse over the inner view is the mouse over this control.
+    if (m_view && o == m_view->viewport()) {
+        switch (e->type()) {
+            case QEvent::MouseMove: fire(MouseMove); break;
+            case QEvent::MouseButtonPress: fire(MouseDown); break;
+            case QEvent::MouseButtonRelease: fire(MouseUp); break;
+            default: break;
+        }
+    }
+    return Control::eventFilter(o, e);
+}
+
 void FileSystemList::resizeEvent(QResizeEvent* e) {
     Control::resizeEvent(e);
     if (m_view) m_view->setGeometry(rect());
@@ -79,7 +102,7 @@ void FileSystemList::enabledChanged() {
 
 // ---------------------------------------------------------------- folders
 
-DirListBox::DirListBox(Container parent) : FileSystemList(parent), m_tree(new QTreeWidget) {
+DirListBox::DirListBox(Container parent) : FileSystemList(parent), m_tree(new FolderTree) {
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
@@ -102,7 +125,7 @@ bool DirListBox::setPath(const QString& path) {
     const bool changed = folder != m_path;
     m_path = folder;
     fill();
-    if (changed && Change) Change();
+    if (changed) fire(Change);
     return true;
 }
 
@@ -162,14 +185,13 @@ int DirListBox::ListIndex() const {
 FileListBox::FileListBox(Container parent) : FileSystemList(parent), m_listView(new QListWidget) {
     m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
     adopt(m_listView);
-    m_listView->viewport()->installEventFilter(this);
     // A change of the picked row is a pick, by mouse or by keys; a press on
     // the row already picked picks it again.
     QObject::connect(m_listView, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_filling && row >= 0 && Click) Click();
+        if (!m_filling && row >= 0) fire(Click);
     });
     QObject::connect(m_listView, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-        if (item && m_listView->row(item) == m_rowAtPress && Click) Click();
+        if (item && m_listView->row(item) == m_rowAtPress) fire(Click);
     });
     m_path = QDir::cleanPath(QDir::currentPath());
     fill();

@@ -37,6 +37,7 @@ protected:
     explicit FileSystemList(Container parent);
     // Takes the inner view that fills the control.
     void adopt(QAbstractItemView* view);
+    bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void enabledChanged() override;
     void applyPalette();
