@@ -74,7 +74,8 @@ void frmDiseño::setupStyles() {
         {Option0, "LIBRE", " Estilo libre ", tk::vbWhite, tk::vbWhite, &frmDiseño::Option0_Click},
         {Option1, "NORMAL", " Estilo predeterminado ", tk::vbWhite, tk::vbBlack, &frmDiseño::Option1_Click},
         {Option2, "COLORES", " Estilo de colores ", Green, tk::vbBlack, &frmDiseño::Option2_Click},
-        {Option3, "NEGRO", " Estilo blanco sobre negro ", tk::vbBlack, tk::vbWhite, &frmDiseño::Option3_Click},
+        {Option3, "NEGRO", " Estilo blanco sobre negro ", tk::vbBlack, tk::vbWhite,
+         &frmDiseño::Option3_Click},
     };
     int top = 3660;
     for (const StyleButton& s : styles) {
@@ -139,10 +140,18 @@ void frmDiseño::Form_Load() {
     Option0.setBackColor(RestBlue);
 
     switch (DesignStyle) {
-        case CellStyleNormal: Option1.setValue(true); break;
-        case CellStyleColors: Option2.setValue(true); break;
-        case CellStyleBlack: Option3.setValue(true); break;
-        default: Option0.setValue(true); break;
+        case CellStyleNormal:
+            Option1.setValue(true);
+            break;
+        case CellStyleColors:
+            Option2.setValue(true);
+            break;
+        case CellStyleBlack:
+            Option3.setValue(true);
+            break;
+        default:
+            Option0.setValue(true);
+            break;
     }
 
     if (!Dir1.setPath(DesignFolder.size() > 1 ? DesignFolder : QStringLiteral("/"))) {
@@ -173,9 +182,13 @@ void frmDiseño::Form_Unload(int& Cancel) {
     if (BackToMenu == False && frmVesko::isLoaded()) frmVesko::instance().SetFocus();
 }
 
-void frmDiseño::Form_MouseMove() { cmdOk.setBackColor(RestBlue); }
+void frmDiseño::Form_MouseMove() {
+    cmdOk.setBackColor(RestBlue);
+}
 
-void frmDiseño::cmdOk_MouseMove() { cmdOk.setBackColor(HoverGreen); }
+void frmDiseño::cmdOk_MouseMove() {
+    cmdOk.setBackColor(HoverGreen);
+}
 
 void frmDiseño::cmdOk_Click() {
     // ConfSave reports its own failures; anything else that gets out of it
@@ -183,7 +196,8 @@ void frmDiseño::cmdOk_Click() {
     try {
         ConfSave();
     } catch (...) {
-        tk::MsgBox(QStringLiteral("El diseño no se guardó, para ver la causa vealo en Ayuda."), tk::vbCritical);
+        tk::MsgBox(QStringLiteral("El diseño no se guardó, para ver la causa vealo en Ayuda."),
+                   tk::vbCritical);
     }
     Unload();
 }
@@ -242,22 +256,34 @@ void frmDiseño::Option3_Click() {
 
 // ---------------------------------------------------------------- flag boxes
 
-void frmDiseño::cmdTrans_Click() { DesignTransparent = cmdTrans.Value() == tk::vbChecked ? False : True; }
+void frmDiseño::cmdTrans_Click() {
+    DesignTransparent = cmdTrans.Value() == tk::vbChecked ? False : True;
+}
 
-void frmDiseño::cmdLetter_Click() { DesignWhiteLetters = cmdLetter.Value() == tk::vbChecked ? True : False; }
+void frmDiseño::cmdLetter_Click() {
+    DesignWhiteLetters = cmdLetter.Value() == tk::vbChecked ? True : False;
+}
 
-void frmDiseño::cmdWhite_Click() { DesignWhiteLines = cmdWhite.Value() == tk::vbChecked ? True : False; }
+void frmDiseño::cmdWhite_Click() {
+    DesignWhiteLines = cmdWhite.Value() == tk::vbChecked ? True : False;
+}
 
 // The preview follows the flags; a flag holding anything but 0 or -1 leaves
 // its property alone. Background colours belong to the style buttons.
 void frmDiseño::tmrStyle_Timer() {
     for (int i = 1; i <= 6; ++i) {
         tk::Label& cell = Cell(i);
-        if (DesignTransparent == False) cell.setBackStyle(tk::vbOpaque);
-        else if (DesignTransparent == True) cell.setBackStyle(tk::vbTransparent);
-        if (DesignWhiteLetters == False) cell.setForeColor(tk::vbBlack);
-        else if (DesignWhiteLetters == True) cell.setForeColor(tk::vbWhite);
-        if (DesignWhiteLines == False) Underline(i).setBorderColor(tk::vbBlack);
-        else if (DesignWhiteLines == True) Underline(i).setBorderColor(tk::vbWhite);
+        if (DesignTransparent == False)
+            cell.setBackStyle(tk::vbOpaque);
+        else if (DesignTransparent == True)
+            cell.setBackStyle(tk::vbTransparent);
+        if (DesignWhiteLetters == False)
+            cell.setForeColor(tk::vbBlack);
+        else if (DesignWhiteLetters == True)
+            cell.setForeColor(tk::vbWhite);
+        if (DesignWhiteLines == False)
+            Underline(i).setBorderColor(tk::vbBlack);
+        else if (DesignWhiteLines == True)
+            Underline(i).setBorderColor(tk::vbWhite);
     }
 }

@@ -72,7 +72,9 @@ void frmDiseño::setupBrowser() {
     shpNormal.Move(8430, 3000, 255, 255);
 }
 
-bool frmDiseño::GoLook() const { return cmdGo.ToolTipText() == TipGo; }
+bool frmDiseño::GoLook() const {
+    return cmdGo.ToolTipText() == TipGo;
+}
 
 void frmDiseño::showGoLook() {
     cmdGo.setPicture(imgGo.Picture());
@@ -107,9 +109,13 @@ void frmDiseño::Dir1_Change() {
 
 // ---------------------------------------------------------------- address bar
 
-void frmDiseño::txtDireccion_Change() { showGoLook(); }
+void frmDiseño::txtDireccion_Change() {
+    showGoLook();
+}
 
-void frmDiseño::txtDireccion_DblClick() { txtDireccion.setText(QString()); }
+void frmDiseño::txtDireccion_DblClick() {
+    txtDireccion.setText(QString());
+}
 
 void frmDiseño::txtDireccion_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13) return;
@@ -119,7 +125,9 @@ void frmDiseño::txtDireccion_KeyPress(int& KeyAscii) {
 
 // ---------------------------------------------------------------- go button
 
-void frmDiseño::cmdGo_MouseDown() { cmdGo.setBorderStyle(tk::vbFixedSingle); }
+void frmDiseño::cmdGo_MouseDown() {
+    cmdGo.setBorderStyle(tk::vbFixedSingle);
+}
 
 void frmDiseño::cmdGo_Click() {
     cmdGo.setBorderStyle(tk::vbBSNone);
@@ -152,7 +160,9 @@ void frmDiseño::cmdGo_Click() {
 
 // ---------------------------------------------------------------- "X"
 
-void frmDiseño::cmdNormal_MouseDown() { cmdNormal.setBorderStyle(tk::vbFixedSingle); }
+void frmDiseño::cmdNormal_MouseDown() {
+    cmdNormal.setBorderStyle(tk::vbFixedSingle);
+}
 
 void frmDiseño::cmdNormal_Click() {
     cmdNormal.setBorderStyle(tk::vbBSNone);

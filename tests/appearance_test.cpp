@@ -33,13 +33,20 @@ const QString TipRefresh = QStringLiteral(" Actualizar Dirección ");
 // One letter a colour, so the tables stay readable.
 tk::Color colour(QChar c) {
     switch (c.toLatin1()) {
-        case 'W': return tk::vbWhite;
-        case 'K': return tk::vbBlack;
-        case 'R': return RGB(255, 0, 0);
-        case 'O': return RGB(255, 128, 0);
-        case 'Y': return RGB(255, 255, 0);
-        case 'G': return RGB(0, 255, 0);
-        case 'B': return RGB(0, 0, 255);
+        case 'W':
+            return tk::vbWhite;
+        case 'K':
+            return tk::vbBlack;
+        case 'R':
+            return RGB(255, 0, 0);
+        case 'O':
+            return RGB(255, 128, 0);
+        case 'Y':
+            return RGB(255, 255, 0);
+        case 'G':
+            return RGB(0, 255, 0);
+        case 'B':
+            return RGB(0, 0, 255);
     }
     return 0xFFFFFFFF;
 }
@@ -56,7 +63,9 @@ void writeJpeg(const QString& path, QSize size, Qt::GlobalColor fill) {
     QVERIFY(image.save(path, "JPG"));
 }
 
-void click(QWidget* w, QPoint pos = QPoint()) { QTest::mouseClick(w, Qt::LeftButton, {}, pos); }
+void click(QWidget* w, QPoint pos = QPoint()) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, pos);
+}
 
 // A person's double click: press, release, then the second press that the
 // system reports as a double click.
@@ -159,7 +168,8 @@ private slots:
         platform::SetMsgBoxResponder(nullptr);
         QDir::setCurrent(m_cwd);
         const QString locked = tree() + "/locked";
-        if (QFileInfo::exists(locked)) QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (QFileInfo::exists(locked))
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_tree.reset();
     }
 
@@ -183,15 +193,23 @@ private slots:
     void go_data() {
         QTest::addColumn<QString>("address");  // %T: the tree
         QTest::addColumn<QString>("folder");   // where the lists go; "" = the go fails
-        QTest::newRow("folder") << "%T/pics" << "%T/pics";
-        QTest::newRow("dots and trailing slash") << "%T/pics/sub/../" << "%T/pics";
-        QTest::newRow("missing folder") << "%T/nothing" << "";
-        QTest::newRow("a file") << "%T/pics/a.jpg" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("drive of the other system") << "C:\\" << "";
+        QTest::newRow("folder") << "%T/pics"
+                                << "%T/pics";
+        QTest::newRow("dots and trailing slash") << "%T/pics/sub/../"
+                                                 << "%T/pics";
+        QTest::newRow("missing folder") << "%T/nothing"
+                                        << "";
+        QTest::newRow("a file") << "%T/pics/a.jpg"
+                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("drive of the other system") << "C:\\"
+                                                   << "";
         QTest::newRow("many kilobytes") << "%T/" + QString(100000, 'x') << "";
-        QTest::newRow("NUL inside") << QString("%T/pics") + QChar(0) + "/sub" << "";
-        QTest::newRow("no read rights") << "%T/locked" << "";
+        QTest::newRow("NUL inside") << QString("%T/pics") + QChar(0) + "/sub"
+                                    << "";
+        QTest::newRow("no read rights") << "%T/locked"
+                                        << "";
     }
 
     // Enter in the address bar goes there; a failure leaves the lists and
@@ -363,43 +381,47 @@ private slots:
         QTest::addColumn<QStringList>("clicks");   // captions clicked after Load
         QTest::addColumn<QList<int>>("settings");  // DesignStyle and the three flags afterwards
         QTest::addColumn<int>("down");             // the style button down
-        QTest::addColumn<QString>("ticked");       // the three boxes, 1 ticked
-        QTest::addColumn<QString>("enabled");      // the three boxes, 1 enabled
+        QTest::addColumn<QString>("boxes");        // the three boxes: 1 ticked, then 1 enabled
         QTest::addColumn<QString>("backs");        // the six cells' background colours
         QTest::addColumn<int>("backStyle");        // of the cells after a tick of the preview
         QTest::addColumn<QString>("inks");         // letters and underlines after a tick
         const QList<int> start{0, 0, 0, 0};
-        QTest::newRow("first opening") << start << QStringList() << QList<int>{0, 0, 0, 0} << 0 << "100"
-                                       << "111" << "WWWWWW" << 1 << "KK";
-        QTest::newRow("COLORES") << start << QStringList{"COLORES"} << QList<int>{2, 0, 0, 0} << 2 << "100"
-                                 << "001" << "ROYGBR" << 1 << "KK";
-        QTest::newRow("COLORES then LIBRE") << start << QStringList{"COLORES", "LIBRE"} << QList<int>{0, 0, 0, 0}
-                                            << 0 << "100" << "111" << "WWWWWW" << 1 << "KK";
-        QTest::newRow("NEGRO then LIBRE") << start << QStringList{"NEGRO", "LIBRE"} << QList<int>{0, 0, -1, 0}
-                                          << 0 << "110" << "111" << "KKKKKK" << 1 << "WK";
-        QTest::newRow("NORMAL") << start << QStringList{"NORMAL"} << QList<int>{1, -1, 0, 0} << 1 << "000"
-                                << "111" << "WWWWWW" << 0 << "KK";
-        QTest::newRow("NORMAL then FONDOS OPACOS") << start << QStringList{"NORMAL", "FONDOS OPACOS"}
-                                                   << QList<int>{1, 0, 0, 0} << 1 << "100" << "111" << "WWWWWW"
-                                                   << 1 << "KK";
-        QTest::newRow("NORMAL then LETRAS BLANCAS") << start << QStringList{"NORMAL", "LETRAS BLANCAS"}
-                                                    << QList<int>{1, -1, -1, 0} << 1 << "010" << "111"
-                                                    << "WWWWWW" << 0 << "WK";
+        QTest::newRow("first opening") << start << QStringList() << QList<int>{0, 0, 0, 0} << 0 << "100 111"
+                                       << "WWWWWW" << 1 << "KK";
+        QTest::newRow("COLORES") << start << QStringList{"COLORES"} << QList<int>{2, 0, 0, 0} << 2
+                                 << "100 001"
+                                 << "ROYGBR" << 1 << "KK";
+        QTest::newRow("COLORES then LIBRE")
+            << start << QStringList{"COLORES", "LIBRE"} << QList<int>{0, 0, 0, 0} << 0 << "100 111"
+            << "WWWWWW" << 1 << "KK";
+        QTest::newRow("NEGRO then LIBRE")
+            << start << QStringList{"NEGRO", "LIBRE"} << QList<int>{0, 0, -1, 0} << 0 << "110 111"
+            << "KKKKKK" << 1 << "WK";
+        QTest::newRow("NORMAL") << start << QStringList{"NORMAL"} << QList<int>{1, -1, 0, 0} << 1 << "000 111"
+                                << "WWWWWW" << 0 << "KK";
+        QTest::newRow("NORMAL then FONDOS OPACOS")
+            << start << QStringList{"NORMAL", "FONDOS OPACOS"} << QList<int>{1, 0, 0, 0} << 1 << "100 111"
+            << "WWWWWW" << 1 << "KK";
+        QTest::newRow("NORMAL then LETRAS BLANCAS")
+            << start << QStringList{"NORMAL", "LETRAS BLANCAS"} << QList<int>{1, -1, -1, 0} << 1 << "010 111"
+            << "WWWWWW" << 0 << "WK";
         QTest::newRow("LINEAS BLANCAS through the styles")
             << start << QStringList{"LINEAS BLANCAS", "NEGRO", "NORMAL", "COLORES"} << QList<int>{2, 0, 0, -1}
-            << 2 << "101" << "001" << "ROYGBR" << 1 << "KW";
-        QTest::newRow("stored NORMAL with opaque cells") << QList<int>{1, 0, 0, 0} << QStringList()
-                                                         << QList<int>{1, 0, 0, 0} << 1 << "100" << "111"
-                                                         << "WWWWWW" << 1 << "KK";
-        QTest::newRow("stored NEGRO") << QList<int>{3, -1, 0, 0} << QStringList() << QList<int>{3, 0, -1, 0} << 3
-                                      << "110" << "001" << "KKKKKK" << 1 << "WK";
-        QTest::newRow("stored COLORES with white flags") << QList<int>{2, -1, -1, -1} << QStringList()
-                                                         << QList<int>{2, 0, -1, -1} << 2 << "111" << "001"
-                                                         << "ROYGBR" << 1 << "WW";
+            << 2 << "101 001"
+            << "ROYGBR" << 1 << "KW";
+        QTest::newRow("stored NORMAL with opaque cells")
+            << QList<int>{1, 0, 0, 0} << QStringList() << QList<int>{1, 0, 0, 0} << 1 << "100 111"
+            << "WWWWWW" << 1 << "KK";
+        QTest::newRow("stored NEGRO")
+            << QList<int>{3, -1, 0, 0} << QStringList() << QList<int>{3, 0, -1, 0} << 3 << "110 001"
+            << "KKKKKK" << 1 << "WK";
+        QTest::newRow("stored COLORES with white flags")
+            << QList<int>{2, -1, -1, -1} << QStringList() << QList<int>{2, 0, -1, -1} << 2 << "111 001"
+            << "ROYGBR" << 1 << "WW";
         // A flag holding neither 0 nor -1 ticks no box and moves no colour.
-        QTest::newRow("stored flag out of range") << QList<int>{0, 5, 0, 0} << QStringList()
-                                                  << QList<int>{0, 5, 0, 0} << 0 << "000" << "111" << "WWWWWW"
-                                                  << 0 << "KK";
+        QTest::newRow("stored flag out of range")
+            << QList<int>{0, 5, 0, 0} << QStringList() << QList<int>{0, 5, 0, 0} << 0 << "000 111"
+            << "WWWWWW" << 0 << "KK";
     }
 
     // The style buttons and boxes in the order of their effects, shown in
@@ -409,8 +431,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QList<int>, settings);
         QFETCH(int, down);
-        QFETCH(QString, ticked);
-        QFETCH(QString, enabled);
+        QFETCH(QString, boxes);
         QFETCH(QString, backs);
         QFETCH(int, backStyle);
         QFETCH(QString, inks);
@@ -421,23 +442,24 @@ private slots:
         frmDiseño& f = open();
 
         tk::OptionButton* options[] = {&f.Option0, &f.Option1, &f.Option2, &f.Option3};
-        tk::CheckBox* boxes[] = {&f.cmdTrans, &f.cmdLetter, &f.cmdWhite};
+        tk::CheckBox* checks[] = {&f.cmdTrans, &f.cmdLetter, &f.cmdWhite};
         for (const QString& caption : clicks) {
             QWidget* target = nullptr;
             for (auto* o : options)
                 if (o->Caption() == caption) target = o;
-            for (auto* b : boxes)
+            for (auto* b : checks)
                 if (b->Caption() == caption) target = b;
             QVERIFY2(target, qPrintable(caption));
             click(target);
         }
         f.tmrStyle_Timer();
 
-        QCOMPARE((QList<int>{DesignStyle, DesignTransparent, DesignWhiteLetters, DesignWhiteLines}), settings);
+        QCOMPARE((QList<int>{DesignStyle, DesignTransparent, DesignWhiteLetters, DesignWhiteLines}),
+                 settings);
         for (int i = 0; i < 4; ++i) QCOMPARE(options[i]->Value(), i == down);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(boxes[i]->Value(), ticked[i] == '1' ? tk::vbChecked : tk::vbUnchecked);
-            QCOMPARE(boxes[i]->Enabled(), enabled[i] == '1');
+            QCOMPARE(checks[i]->Value(), boxes[i] == QLatin1Char('1') ? tk::vbChecked : tk::vbUnchecked);
+            QCOMPARE(checks[i]->Enabled(), boxes[i + 4] == QLatin1Char('1'));
         }
         for (int i = 1; i <= 6; ++i) {
             QCOMPARE(f.Cell(i).BackColor(), colour(backs[i - 1]));

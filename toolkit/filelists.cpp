@@ -14,7 +14,9 @@ namespace tk {
 
 namespace {
 
-QColor toQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor toQColor(Color c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 constexpr int PathRole = Qt::UserRole;
 
@@ -81,10 +83,17 @@ bool FileSystemList::eventFilter(QObject* o, QEvent* e) {
     // The mouse over the inner view is the mouse over this control.
     if (m_view && o == m_view->viewport()) {
         switch (e->type()) {
-            case QEvent::MouseMove: fire(MouseMove); break;
-            case QEvent::MouseButtonPress: fire(MouseDown); break;
-            case QEvent::MouseButtonRelease: fire(MouseUp); break;
-            default: break;
+            case QEvent::MouseMove:
+                fire(MouseMove);
+                break;
+            case QEvent::MouseButtonPress:
+                fire(MouseDown);
+                break;
+            case QEvent::MouseButtonRelease:
+                fire(MouseUp);
+                break;
+            default:
+                break;
         }
     }
     return Control::eventFilter(o, e);
@@ -149,7 +158,8 @@ void DirListBox::fill() {
     QTreeWidgetItem* current = item;
 
     const QDir dir(m_path);
-    const QFileInfoList subs = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList subs =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : subs) {
         auto* child = new QTreeWidgetItem(current, QStringList(sub.fileName()));
         child->setIcon(0, closed);
@@ -218,7 +228,9 @@ void FileListBox::setPattern(const QString& pattern) {
     fill();
 }
 
-void FileListBox::Refresh() { fill(); }
+void FileListBox::Refresh() {
+    fill();
+}
 
 void FileListBox::fill() {
     m_filling = true;
@@ -232,14 +244,18 @@ void FileListBox::fill() {
     m_filling = false;
 }
 
-int FileListBox::ListCount() const { return m_listView->count(); }
+int FileListBox::ListCount() const {
+    return m_listView->count();
+}
 
 QString FileListBox::List(int row) const {
     const QListWidgetItem* item = m_listView->item(row);
     return item ? item->text() : QString();
 }
 
-int FileListBox::ListIndex() const { return m_listView->currentRow(); }
+int FileListBox::ListIndex() const {
+    return m_listView->currentRow();
+}
 
 void FileListBox::setListIndex(int row) {
     if (row < -1 || row >= ListCount()) return;
