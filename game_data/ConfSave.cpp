@@ -32,9 +32,11 @@ bool WriteSettings(const QByteArray& text) {
     const QString path = platform::SettingsFilePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // A short write leaves the temporary file to the destructor, which
-    // removes it; the old file is never touched.
+    // Unbuffered, so that a write cut short (a full disk) shows in the count
+    // written: through the buffer Qt can commit a truncated file as a
+    // success. A short write leaves the temporary file to the destructor,
+    // which removes it; the old file is never touched.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (file.write(text) != text.size()) return false;
     return file.commit();
 }
