@@ -14,6 +14,7 @@
 #include "game_data/basWords.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "toolkit/toolkit.h"
 
 using namespace basVariables;
 
@@ -63,6 +64,7 @@ private slots:
         ResetAll();
         if (m_config) QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_config.reset();
+        tk::UnloadAll();
     }
 
     // ---- Settings writer ----
