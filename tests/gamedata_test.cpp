@@ -42,6 +42,7 @@ class GameDataTest : public QObject {
     struct Box {
         QString prompt;
         int style;
+        QString title;
     };
     std::unique_ptr<QTemporaryDir> m_config;
     QList<Box> m_boxes;
@@ -52,8 +53,8 @@ private slots:
         QVERIFY(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
         m_boxes.clear();
-        platform::SetMsgBoxResponder([this](const QString& prompt, int style, const QString&) {
-            m_boxes.append({prompt, style});
+        platform::SetMsgBoxResponder([this](const QString& prompt, int style, const QString& title) {
+            m_boxes.append({prompt, style, title});
             return int(platform::vbOK);
         });
         ResetAll();
@@ -187,6 +188,7 @@ private slots:
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].prompt, kSaveFailed);
         QCOMPARE(m_boxes[0].style, int(platform::vbInformation));
+        QCOMPARE(m_boxes[0].title, QStringLiteral("Plinvoro Ostrevan"));
         // Memory keeps the new values; the file keeps the old ones whole and
         // no temporary file is left behind.
         QCOMPARE(ConfLine[8].toString(), QStringLiteral("1"));
