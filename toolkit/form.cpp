@@ -268,7 +268,10 @@ void Form::place() {
 }
 
 void Form::activateNow() {
-    raise();
+    // Test platforms cannot stack windows and say so on every call.
+    static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    if (stacks) raise();
     activateWindow();
     // Activation through the window system arrives later; setting it here
     // lets the focus (and GotFocus) follow at once.

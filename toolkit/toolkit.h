@@ -428,7 +428,8 @@ protected:
 };
 
 // Interval in ms and Enabled; enabling a disabled timer starts a fresh
-// interval. Tick runs on the user-interface thread.
+// interval. Tick runs on the user-interface thread. A member of its form:
+// the form's unload stops it.
 class Timer {
 public:
     Timer(Form* owner, int intervalMs, bool enabled);
@@ -438,6 +439,7 @@ public:
     int Interval() const { return m_interval; }
     void setInterval(int ms);
     Event Tick;
+    QTimer* timer() const { return m_timer; }
 
 private:
     friend class Form;
