@@ -348,10 +348,10 @@ void ToolkitSuite::keyPressSwallowAndReplace() {
 
 void ToolkitSuite::formKeyPressOnlyWithoutFocusedControl() {
     auto& f = Probe::instance();
-    QVERIFY(support::showAndWait(f));
-    QVERIFY(f.SetFocus());
     f.txt.setVisible(false);
     f.cmd.setVisible(false);
+    QVERIFY(support::showAndWait(f));
+    QVERIFY(f.SetFocus());
     QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == &f);
     QTest::keyClick(&f, Qt::Key_Exclam, Qt::ShiftModifier);
     QTest::keyClick(&f, Qt::Key_F5);
@@ -438,6 +438,7 @@ void ToolkitSuite::disabledWindowKeepsControlsLook() {
     f.lbl.setCaption("JUGAR");
     f.txt.setText("HOLA");
     QVERIFY(support::showAndWait(f));
+    f.setFocus();  // no focus frame on any control to compare
     const QImage before = f.client()->grab().toImage();
     f.setEnabled(false);
     QVERIFY(f.lbl.Enabled());
