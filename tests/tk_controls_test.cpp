@@ -1,6 +1,8 @@
 // The toolkit's semantics that the windows rely on, each proved once.
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -84,6 +86,9 @@ private slots:
     void menuShortcutOnlyWhileEnabledAndNoToggle();
     void singleInstanceLoadAndCancelledUnload();
     void msgBoxResponderAndOpenFlag();
+    void msgBoxShowsButtonsIconAndDefault();
+    void textBoxLimitsAndMask();
+    void disabledWindowTakesNoShortcutNorClose();
 };
 
 void ToolkitSuite::twipsToPixels_data() {
@@ -583,6 +588,76 @@ void ToolkitSuite::msgBoxResponderAndOpenFlag() {
     QCOMPARE(support::msgBoxes().size(), size_t(3));
     QCOMPARE(support::msgBoxes()[1].style, vbYesNo + vbDefaultButton2);
     QCOMPARE(support::msgBoxes()[2].title, QString("Plinvoro Ostrevan"));
+}
+
+void ToolkitSuite::msgBoxShowsButtonsIconAndDefault() {
+    platform::SetMsgBoxResponder(nullptr);
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton def = QMessageBox::NoButton;
+    bool open = false;
+    // Plays the person: reads the box once it is up, then takes its default.
+    QTimer person;
+    person.setInterval(5);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        person.stop();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        def = box->standardButton(box->defaultButton());
+        open = MsgBoxOpen();
+        box->defaultButton()->click();
+    });
+    person.start();
+    QCOMPARE(MsgBox("¿Desea salir?", vbYesNo + vbQuestion + vbDefaultButton2), int(vbNo));
+    QCOMPARE(title, AppTitle());
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(def, QMessageBox::No);
+    QVERIFY(open);
+    QVERIFY(!MsgBoxOpen());
+}
+
+void ToolkitSuite::textBoxLimitsAndMask() {
+    auto& f = Probe::instance();
+    f.txt.setMaxLength(3);
+    f.txt.setPasswordChar("?");
+    QVERIFY(support::showAndWait(f));
+    QVERIFY(f.txt.SetFocus());
+    QTest::keyClicks(f.txt.edit(), "abcd");
+    QCOMPARE(f.txt.Text(), QString("abc"));
+    QCOMPARE(f.txt.edit()->displayText(), QString("???"));
+    QCOMPARE(f.txt.SelStart(), 3);
+    f.txt.setSelStart(1);
+    QTest::keyClick(f.txt.edit(), Qt::Key_Backspace);
+    QCOMPARE(f.txt.Text(), QString("bc"));
+    f.txt.setPasswordChar("");
+    QCOMPARE(f.txt.edit()->displayText(), QString("bc"));
+}
+
+void ToolkitSuite::disabledWindowTakesNoShortcutNorClose() {
+    auto& f = Probe::instance();
+    Menu mnu{&f, "&Juego"};
+    MenuItem mnuNew{mnu, "&Nuevo juego", "F2"};
+    int news = 0;
+    mnuNew.Click = [&] { ++news; };
+    QVERIFY(support::showAndWait(f));
+    QVERIFY(f.SetFocus());
+    f.setEnabled(false);
+    QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
+    QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
+    QTest::keyClick(&f, Qt::Key_F2);
+    QCOMPARE(news, 0);
+    f.close();
+    QCOMPARE(f.unloads, 0);
+    QVERIFY(Probe::isLoaded());
+    f.setEnabled(true);
+    QVERIFY(f.SetFocus());
+    QTest::keyClick(&f, Qt::Key_F2);
+    QCOMPARE(news, 1);
 }
 
 QTEST_MAIN(ToolkitSuite)
