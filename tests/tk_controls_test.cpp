@@ -89,6 +89,7 @@ private slots:
     void msgBoxShowsButtonsIconAndDefault();
     void textBoxLimitsAndMask();
     void disabledWindowTakesNoShortcutNorClose();
+    void folderListChangeAndFileList();
 };
 
 void ToolkitSuite::twipsToPixels_data() {
@@ -658,6 +659,39 @@ void ToolkitSuite::disabledWindowTakesNoShortcutNorClose() {
     QVERIFY(f.SetFocus());
     QTest::keyClick(&f, Qt::Key_F2);
     QCOMPARE(news, 1);
+}
+
+void ToolkitSuite::folderListChangeAndFileList() {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("fotos/viejas");
+    for (const char* name : {"b.jpg", "A.JPG", "c.png"}) {
+        QFile file(root.filePath(QString("fotos/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    auto& f = Probe::instance();
+    DirListBox dir{f};
+    FileListBox files{f};
+    files.setPattern("*.jpg");
+    int changes = 0, picks = 0;
+    dir.Change = [&] {
+        ++changes;
+        files.setPath(dir.Path());
+    };
+    files.Click = [&] { ++picks; };
+    QVERIFY(dir.setPath(root.filePath("fotos")));
+    QVERIFY(dir.setPath(root.filePath("fotos") + "/"));  // the same folder
+    QCOMPARE(changes, 1);
+    QVERIFY(!dir.setPath(root.filePath("nada")));
+    QCOMPARE(changes, 1);
+    QCOMPARE(dir.Path(), QDir(root.filePath("fotos")).absolutePath());
+    QCOMPARE(dir.List(0), QString("/"));
+    QCOMPARE(dir.List(dir.ListCount() - 1), QString("viejas"));
+    QCOMPARE(files.ListCount(), 2);
+    QCOMPARE(files.List(0), QString("A.JPG"));
+    QCOMPARE(files.List(1), QString("b.jpg"));
+    files.setListIndex(1);
+    QCOMPARE(picks, 1);
+    QCOMPARE(files.FileName(), QString("b.jpg"));
 }
 
 QTEST_MAIN(ToolkitSuite)
