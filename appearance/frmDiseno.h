@@ -3,7 +3,6 @@
 // disk, and the letter-cell style with its three colour flags, previewed
 // here and on the board at once and saved by "GUARDAR". It edits the shared
 // design settings in place; it keeps no state of its own.
-#include "toolkit/filelists.h"
 #include "toolkit/toolkit.h"
 
 class frmDiseño : public tk::FormOf<frmDiseño> {

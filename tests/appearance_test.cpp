@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 #include <memory>
 
 #include "appearance/frmDiseno.h"
@@ -18,7 +17,7 @@
 #include "game_data/basVariables.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "toolkit/filelists.h"
+#include "support.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -87,13 +86,8 @@ void hover(QWidget* w, QPoint pos) {
 class AppearanceTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config, m_tree;
+    std::unique_ptr<QTemporaryDir> m_tree;
     QString m_pics;  // the tree's folder of pictures
-    struct Box {
-        QString prompt;
-        int style;
-    };
-    QList<Box> m_boxes;
     QString m_cwd;
 
     QString tree() const { return m_tree->path(); }
@@ -105,7 +99,7 @@ class AppearanceTest : public QObject {
     }
 
     static void pick(frmDiseño& f, const QString& name) {
-        QListWidget* v = f.File1.view();
+        QListWidget* v = f.File1.list();
         const QList<QListWidgetItem*> found = v->findItems(name, Qt::MatchExactly);
         QVERIFY2(found.size() == 1, qPrintable(name));
         v->scrollToItem(found[0]);
@@ -113,11 +107,12 @@ class AppearanceTest : public QObject {
     }
 
     static void openFolder(frmDiseño& f, const QString& path) {
-        QTreeWidget* v = f.Dir1.view();
-        for (QTreeWidgetItemIterator it(v); *it; ++it) {
-            if ((*it)->data(0, Qt::UserRole).toString() != path) continue;
-            v->scrollToItem(*it);
-            doubleClick(v->viewport(), v->visualItemRect(*it).center());
+        QListWidget* v = f.Dir1.list();
+        for (int row = 0; row < v->count(); ++row) {
+            QListWidgetItem* item = v->item(row);
+            if (item->data(Qt::UserRole).toString() != path) continue;
+            v->scrollToItem(item);
+            doubleClick(v->viewport(), v->visualItemRect(item).center());
             return;
         }
         QFAIL(qPrintable("no row for " + path));
@@ -134,18 +129,11 @@ class AppearanceTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { support::initSuite(); }
+
     void init() {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        support::initCase();
         ResetAll();
-        DesignPicture = DesignFolder = QString();
-        DesignStyle = CellStyleFree;
-        DesignTransparent = DesignWhiteLetters = DesignWhiteLines = BackToMenu = False;
-        m_boxes.clear();
-        platform::SetMsgBoxResponder([this](const QString& prompt, int style, const QString&) {
-            m_boxes.append({prompt, style});
-            return platform::vbOK;
-        });
         m_cwd = QDir::currentPath();
 
         m_tree = std::make_unique<QTemporaryDir>();
@@ -164,8 +152,7 @@ private slots:
     }
 
     void cleanup() {
-        tk::UnloadAll();
-        platform::SetMsgBoxResponder(nullptr);
+        support::cleanupCase();
         QDir::setCurrent(m_cwd);
         const QString locked = tree() + "/locked";
         if (QFileInfo::exists(locked))
@@ -181,9 +168,9 @@ private slots:
         frmDiseño& f = open();
         QCOMPARE(f.Dir1.Path(), m_pics);
         QCOMPARE(f.Dir1.List(0), QStringLiteral("/"));
-        QCOMPARE(f.Dir1.List(f.Dir1.ListIndex()), m_pics);
+        QCOMPARE(f.Dir1.List(f.Dir1.ListIndex()), QStringLiteral("pics"));
         QCOMPARE(f.Dir1.ListCount(), f.Dir1.ListIndex() + 2);
-        QCOMPARE(f.Dir1.List(f.Dir1.ListCount() - 1), m_pics + "/sub");
+        QCOMPARE(f.Dir1.List(f.Dir1.ListCount() - 1), QStringLiteral("sub"));
         QStringList files;
         for (int i = 0; i < f.File1.ListCount(); ++i) files << f.File1.List(i);
         QCOMPARE(files, QStringList({"a.jpg", "B.JPG", "c.jpg", "damaged.jpg", "text.jpg"}));
@@ -258,9 +245,9 @@ private slots:
         frmDiseño& f = open();
         go(f, m_pics);
         writeJpeg(m_pics + "/new.jpg", QSize(8, 8), Qt::black);
-        QVERIFY(f.File1.view()->findItems("new.jpg", Qt::MatchExactly).isEmpty());
+        QVERIFY(f.File1.list()->findItems("new.jpg", Qt::MatchExactly).isEmpty());
         click(&f.cmdGo);
-        QCOMPARE(f.File1.view()->findItems("new.jpg", Qt::MatchExactly).size(), 1);
+        QCOMPARE(f.File1.list()->findItems("new.jpg", Qt::MatchExactly).size(), 1);
         QCOMPARE(f.Dir1.Path(), m_pics);
         QCOMPARE(DesignFolder, m_pics);
         QCOMPARE(f.cmdGo.ToolTipText(), TipRefresh);
@@ -484,9 +471,10 @@ private slots:
         board.setPicture(QPixmap::fromImage(red));
 
         frmDiseño& f = open();
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes[0].prompt, QStringLiteral("Hubo un problema al cargar el diseño de esta ventana."));
-        QCOMPARE(m_boxes[0].style, int(platform::vbCritical));
+        QCOMPARE(support::msgBoxes().size(), 1);
+        QCOMPARE(support::msgBoxes()[0].prompt,
+                 QStringLiteral("Hubo un problema al cargar el diseño de esta ventana."));
+        QCOMPARE(support::msgBoxes()[0].style, int(platform::vbCritical));
         QCOMPARE(f.Dir1.Path(), m_pics);
         QCOMPARE(f.File1.Path(), m_pics);
         QCOMPARE(f.txtDireccion.Text(), QStringLiteral("/"));
@@ -530,7 +518,7 @@ private slots:
         QCOMPARE(lines.value(0), QFile::encodeName(m_pics + "/a.jpg") + "\r");
         QCOMPARE(lines.value(1), QFile::encodeName(m_pics + "/") + "\r");
         QCOMPARE(lines.mid(2, 4), (QList<QByteArray>{"3\r", "0\r", "1\r", "1\r"}));
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(support::msgBoxes().empty());
     }
 
     void close_data() {
@@ -557,15 +545,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frmDiseño::isLoaded());
         if (!backToMenu && boardEnabled) QVERIFY(QTest::qWaitForWindowActive(&board));
-        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(support::msgBoxes().empty());
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    tk::InitApplication(app);
-    AppearanceTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(AppearanceTest)
 #include "appearance_test.moc"
