@@ -175,6 +175,30 @@ private slots:
         for (int i = 0; i < f.File1.ListCount(); ++i) files << f.File1.List(i);
         QCOMPARE(files, QStringList({"a.jpg", "B.JPG", "c.jpg", "damaged.jpg", "text.jpg"}));
         QCOMPARE(f.File1.FileName(), QString());
+        // With no board about, a pick sets this window's picture and
+        // brings no board to life.
+        pick(f, "a.jpg");
+        QCOMPARE(f.Picture().size(), QSize(40, 30));
+        QVERIFY(!frmVesko::isLoaded());
+    }
+
+    // Load shows the board's picture and the stored folder, the caret at
+    // the end of the address, the button in its go look.
+    void loadTakesTheBoardsPicture() {
+        QImage red(10, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        frmVesko::instance().setPicture(QPixmap::fromImage(red));
+        DesignFolder = m_pics + "/";
+        frmDiseño& f = open();
+        QVERIFY(support::msgBoxes().empty());
+        QCOMPARE(f.Image1.Picture().size(), QSize(10, 10));
+        QCOMPARE(f.Picture().size(), QSize(10, 10));
+        QCOMPARE(f.Dir1.Path(), m_pics);
+        QCOMPARE(DesignFolder, m_pics);
+        QCOMPARE(f.txtDireccion.Text(), m_pics);
+        QCOMPARE(f.txtDireccion.SelStart(), int(m_pics.size()));
+        QCOMPARE(f.cmdGo.ToolTipText(), TipGo);
+        expectBar(f, tk::vbWhite);
     }
 
     void go_data() {
@@ -381,6 +405,9 @@ private slots:
         QTest::newRow("COLORES then LIBRE")
             << start << QStringList{"COLORES", "LIBRE"} << QList<int>{0, 0, 0, 0} << 0 << "100 111"
             << "WWWWWW" << 1 << "KK";
+        QTest::newRow("NEGRO then COLORES")
+            << start << QStringList{"NEGRO", "COLORES"} << QList<int>{2, 0, 0, 0} << 2 << "100 001"
+            << "ROYGBR" << 1 << "KK";
         QTest::newRow("NEGRO then LIBRE")
             << start << QStringList{"NEGRO", "LIBRE"} << QList<int>{0, 0, -1, 0} << 0 << "110 111"
             << "KKKKKK" << 1 << "WK";
