@@ -151,8 +151,9 @@ void frmDiseño::cmdGo_Click() {
         paintAddressBar(LightRed);
         return;
     }
-    // At the root itself neither step above was a change: read the files
-    // again here so that a refresh there shows new ones too.
+    // At the root itself neither step above was a change: read both lists
+    // again here so that a refresh there shows new entries too.
+    Dir1.Refresh();
     File1.Refresh();
     DesignFolder = Dir1.Path();
     showRefreshLook();
