@@ -2,7 +2,8 @@
 # CPU use of the idle board under Xvfb: no round, and a round waiting for a
 # letter, 30 s each, sampled from /proc after 6 s of warm-up; then the cost
 # of one timer tick.
-# Builds nothing: run `cmake --build build --target bench_board_idle` first.
+# Builds nothing: configure with -DPLINVORO_BENCH=ON and build the target
+# bench_board_idle first.
 #   bench/idle_cpu.sh [build-dir]
 set -eu
 build=${1:-build}

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "board/frmKey.h"
@@ -18,6 +17,7 @@
 #include "phrase/frmWord2.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "tests/support.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -63,10 +63,6 @@ void sendKey(QWidget* w, Qt::Key key, const QString& text) {
 class BoardTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir* m_config = nullptr;
-    QStringList m_prompts;  // message boxes shown, in order
-    int m_answer = platform::vbYes;
-
     QString settingsPath() const { return platform::SettingsFilePath(); }
 
     void writeSettings(const QByteArray& bytes) {
@@ -109,27 +105,23 @@ class BoardTest : public QObject {
         tick(b);
     }
 
-private slots:
-    void init() {
-        m_config = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
-        ResetAll();
-        for (int i = 1; i <= 9; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
-        m_prompts.clear();
-        m_answer = platform::vbYes;
-        platform::SetMsgBoxResponder([this](const QString& prompt, int, const QString&) {
-            m_prompts << prompt;
-            return m_answer;
-        });
-        tk::ResetEnded();
+    // The prompts of the message boxes shown in this case, in order.
+    static QStringList prompts() {
+        QStringList p;
+        for (const support::MsgBoxCall& c : support::msgBoxes()) p << c.prompt;
+        return p;
     }
 
-    void cleanup() {
-        tk::UnloadAll();
-        platform::SetMsgBoxResponder(nullptr);
-        delete m_config;
-        m_config = nullptr;
+private slots:
+    void initTestCase() { support::initSuite(); }
+
+    void init() {
+        support::initCase();
+        ResetAll();
+        for (int i = 1; i <= 9; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
     }
+
+    void cleanup() { support::cleanupCase(); }
 
     void loadsWithNoRound() {
         frmVesko& b = loadBoard();
@@ -332,7 +324,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, outcome);
         OptSounds = True;
-        m_answer = answer;
+        support::answerNextMsgBox(answer);
         frmVesko& b = loadBoard(3);
         startRound(b, "POZOLE ROJO");
         guess(b, "X");  // one miss before
@@ -349,7 +341,7 @@ private slots:
         tick(b);
         QVERIFY(b.cmdOk.Enabled());
         sendKey(b.txtWord.edit(), Qt::Key_Return, "\r");
-        QCOMPARE(m_prompts, QStringList{"¿Está seguro?, morirá si se equivoca."});
+        QCOMPARE(prompts(), QStringList{"¿Está seguro?, morirá si se equivoca."});
         tick(b);
 
         if (outcome == "open") {
@@ -392,13 +384,13 @@ private slots:
     void answerCharacterTest() {
         QFETCH(QString, answer);
         QFETCH(QString, prompt);
-        m_answer = platform::vbNo;
+        support::answerNextMsgBox(platform::vbNo);
         frmVesko& b = loadBoard(2);
         startRound(b, "AÑO 10");
         b.cmdMore_Click();
         b.txtWord.setText(answer);  // put there other than by typing
         b.cmdOk_Click();
-        QCOMPARE(m_prompts, QStringList{prompt});
+        QCOMPARE(prompts(), QStringList{prompt});
         QVERIFY(b.frmeAnswer.Visible());
         QCOMPARE(b.txtWord.Text(), answer.toUpper());
         QCOMPARE(strikes(b), QString("________"));
@@ -677,10 +669,10 @@ private slots:
 
         QImage img(8, 8, QImage::Format_RGB32);
         img.fill(Qt::green);
-        const QString pic = m_config->filePath("fondo.jpg");
+        const QString pic = QDir(support::configHome()).filePath("fondo.jpg");
         QVERIFY(img.save(pic, "JPG"));
-        const QString gone = m_config->filePath("borrada.jpg");
-        const QString text = m_config->filePath("texto.jpg");
+        const QString gone = QDir(support::configHome()).filePath("borrada.jpg");
+        const QString text = QDir(support::configHome()).filePath("texto.jpg");
         {
             QFile t(text);
             QVERIFY(t.open(QIODevice::WriteOnly));
@@ -759,14 +751,14 @@ private slots:
         QFETCH(bool, backToMenu);
         QFETCH(bool, asked);
         QFETCH(bool, ended);
-        m_answer = answer;
+        support::answerNextMsgBox(answer);
         frmVesko& b = loadBoard();
         startRound(b, "SOL");
         guess(b, "X");
         BackToMenu = backToMenu ? True : False;
         const bool closed = b.Unload();
-        QCOMPARE(m_prompts.isEmpty(), !asked);
-        if (asked) QCOMPARE(m_prompts.first(), QString("Se cerrará todo el juego, ¿Está seguro?"));
+        QCOMPARE(prompts().isEmpty(), !asked);
+        if (asked) QCOMPARE(prompts().first(), QString("Se cerrará todo el juego, ¿Está seguro?"));
         QCOMPARE(tk::Ended(), ended);
         if (!asked) QVERIFY(closed && !frmVesko::isLoaded());
         if (asked && !ended) {
@@ -779,11 +771,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    tk::InitApplication(app);
-    BoardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(BoardTest)
 
 #include "board_test.moc"
