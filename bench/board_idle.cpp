@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         app.processEvents();
-        std::printf("events after the calls: %.2f ms, %ld paints in all\n",
-                    double(t.nsecsElapsed()) / 1e6, tk::PaintCount());
+        std::printf("events after the calls: %.2f ms, %ld paints in all\n", double(t.nsecsElapsed()) / 1e6,
+                    tk::PaintCount());
         tk::UnloadAll();
         return 0;
     }
@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
     app.exec();
     const double cpu = cpuSeconds() - cpuAtMark;
     const int span = seconds - warmUp;
-    std::printf("state %s: %.3f s CPU in %d s = %.2f %% of one core, %ld paints\n",
-                qPrintable(state), cpu, span, 100.0 * cpu / span, tk::PaintCount() - paintsAtMark);
+    std::printf("state %s: %.3f s CPU in %d s = %.2f %% of one core, %ld paints\n", qPrintable(state), cpu,
+                span, 100.0 * cpu / span, tk::PaintCount() - paintsAtMark);
     tk::UnloadAll();
     return 0;
 }

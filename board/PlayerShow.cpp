@@ -8,10 +8,9 @@ namespace basVariables {
 void PlayerShow() {
     frmVesko& board = frmVesko::instance();
     if (CurrentPlayer >= 1 && CurrentPlayer <= 9) board.lblPlayer.setCaption(PlayerName[CurrentPlayer]);
-    const QString tip = PlayerCount == 1
-                            ? QStringLiteral(" Jugando solo ")
-                            : QStringLiteral(" ") + QString::number(PlayerCount) +
-                                  QStringLiteral(" Jugadores están jugando ");
+    const QString tip = PlayerCount == 1 ? QStringLiteral(" Jugando solo ")
+                                         : QStringLiteral(" ") + QString::number(PlayerCount) +
+                                               QStringLiteral(" Jugadores están jugando ");
     board.lblPlayer.setToolTipText(tip);
     board.lblPlayer2.setToolTipText(tip);
 }

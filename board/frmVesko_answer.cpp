@@ -8,8 +8,8 @@ using namespace basVariables;
 
 namespace {
 
-const QString BadAnswer = QStringLiteral(
-    "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
+const QString BadAnswer =
+    QStringLiteral("Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
 const QString Confirm = QStringLiteral("¿Está seguro?, morirá si se equivoca.");
 
 // What an answer may hold once upper-cased.
@@ -118,7 +118,9 @@ void frmVesko::txtWord_KeyPress(int& KeyAscii) {
     KeyAscii = Verificar_Tecla(KeyAscii);
 }
 
-void frmVesko::txtWord_DblClick() { txtWord.setText(QString()); }
+void frmVesko::txtWord_DblClick() {
+    txtWord.setText(QString());
+}
 
 // "!" typed while the window itself holds the focus.
 void frmVesko::Form_KeyPress(int& KeyAscii) {

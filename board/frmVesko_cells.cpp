@@ -107,11 +107,20 @@ void frmVesko::Pasos() {
         return;
     }
     switch (Step) {
-        case StepNone: show(false, false, false); break;
-        case StepPlay: show(true, false, false); break;
-        case StepLetter: show(false, true, false); break;
-        case StepOk: show(false, false, true); break;
-        default: break;  // typing a theme: the frames stay as they are
+        case StepNone:
+            show(false, false, false);
+            break;
+        case StepPlay:
+            show(true, false, false);
+            break;
+        case StepLetter:
+            show(false, true, false);
+            break;
+        case StepOk:
+            show(false, false, true);
+            break;
+        default:
+            break;  // typing a theme: the frames stay as they are
     }
 }
 
@@ -148,4 +157,6 @@ void frmVesko::txtLetter_KeyPress(int& KeyAscii) {
     }
 }
 
-void frmVesko::txtLetter_GotFocus() { txtTheme.setVisible(false); }
+void frmVesko::txtLetter_GotFocus() {
+    txtTheme.setVisible(false);
+}

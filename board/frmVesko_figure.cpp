@@ -21,14 +21,22 @@ struct Pose {
     Segment knot, body, armLeft, armRight, legLeft, legRight;
     int headTop, faceTop;
 };
-constexpr Pose Standing{{1860, 2280, 1980, 2280}, {1920, 2280, 1920, 3120},
-                        {1920, 2280, 1680, 3240}, {1920, 2280, 2160, 3240},
-                        {1920, 3120, 1800, 4320}, {1920, 3120, 2040, 4320},
-                        1680, 1800};
-constexpr Pose Dropped{{1860, 2400, 1980, 2400}, {1920, 2400, 1920, 3240},
-                       {1920, 2400, 1800, 3360}, {1920, 2400, 2040, 3360},
-                       {1920, 3240, 1800, 4440}, {1920, 3240, 2040, 4440},
-                       1800, 1980};
+constexpr Pose Standing{{1860, 2280, 1980, 2280},
+                        {1920, 2280, 1920, 3120},
+                        {1920, 2280, 1680, 3240},
+                        {1920, 2280, 2160, 3240},
+                        {1920, 3120, 1800, 4320},
+                        {1920, 3120, 2040, 4320},
+                        1680,
+                        1800};
+constexpr Pose Dropped{{1860, 2400, 1980, 2400},
+                       {1920, 2400, 1920, 3240},
+                       {1920, 2400, 1800, 3360},
+                       {1920, 2400, 2040, 3360},
+                       {1920, 3240, 1800, 4440},
+                       {1920, 3240, 2040, 4440},
+                       1800,
+                       1980};
 
 const board::Scheme LossScheme{
     .strikes = RGB(207, 75, 51),
@@ -45,10 +53,12 @@ constexpr tk::Color Gallows = RGB(64, 0, 0);
 constexpr tk::Color Rope = RGB(192, 192, 0);
 constexpr tk::Color Stroke = RGB(0, 0, 128);
 
-void place(tk::Line& l, const Segment& s) { l.setPoints(s.x1, s.y1, s.x2, s.y2); }
+void place(tk::Line& l, const Segment& s) {
+    l.setPoints(s.x1, s.y1, s.x2, s.y2);
+}
 
-void shape(tk::Shape& s, int left, int top, int width, int height, int kind, tk::Color fill,
-           bool filled, int border) {
+void shape(tk::Shape& s, int left, int top, int width, int height, int kind, tk::Color fill, bool filled,
+           int border) {
     s.Move(left, top, width, height);
     s.setShape(kind);
     s.setBackColor(fill);
@@ -106,8 +116,8 @@ void frmVesko::setupFigure() {
     prt7.setBackStyle(tk::vbTransparent);
     prt7.setFontSpec("Comic Sans MS", 12, true);
     board::PlaceFigure(*this, false);
-    for (tk::Control* part : std::initializer_list<tk::Control*>{
-             &prt1, &prt2, &prt3, &prt4, &prt5, &prt6, &prt7, &LnSoga2, &Line4, &Line5, &Line6}) {
+    for (tk::Control* part : std::initializer_list<tk::Control*>{&prt1, &prt2, &prt3, &prt4, &prt5, &prt6,
+                                                                 &prt7, &LnSoga2, &Line4, &Line5, &Line6}) {
         part->setVisible(false);
     }
     shape(prt8, 1680, 4320, 495, 375, tk::vbShapeRectangle, RGB(192, 64, 0), true, 2);

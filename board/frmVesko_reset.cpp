@@ -72,8 +72,8 @@ void frmVesko::mnuMenuNew_Click() {
     lblWords.setVisible(false);
     board::PlaceFigure(*this, false);
     prt7.setCaption("- -");
-    for (tk::Control* part : std::initializer_list<tk::Control*>{
-             &LnSoga2, &Line4, &Line5, &Line6, &prt1, &prt2, &prt3, &prt4, &prt5, &prt6, &prt7}) {
+    for (tk::Control* part : std::initializer_list<tk::Control*>{&LnSoga2, &Line4, &Line5, &Line6, &prt1,
+                                                                 &prt2, &prt3, &prt4, &prt5, &prt6, &prt7}) {
         part->setVisible(false);
     }
     prt8.setVisible(true);

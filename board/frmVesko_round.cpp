@@ -30,8 +30,8 @@ const board::Scheme WinScheme{
 
 void frmVesko::setupRound() {
     // The eight strike boxes in one row along the top.
-    static const char* const tips[8] = {" Primer error ", " Segundo error ", " Tercer error ",
-                                        " Cuarto error ", " Quinto error ",  " Sexto error ",
+    static const char* const tips[8] = {" Primer error ",  " Segundo error ", " Tercer error ",
+                                        " Cuarto error ",  " Quinto error ",  " Sexto error ",
                                         " Séptimo error ", " Octavo error "};
     for (int k = 1; k <= 8; ++k) {
         tk::Label& box = *Strike(k);
@@ -192,4 +192,6 @@ void frmVesko::lblPlayer_Click() {
     PlayerShow();
 }
 
-void frmVesko::lblPlayer2_Click() { lblPlayer_Click(); }
+void frmVesko::lblPlayer2_Click() {
+    lblPlayer_Click();
+}

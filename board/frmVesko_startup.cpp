@@ -66,8 +66,7 @@ void ReadSettingsFile(tk::ListBox& list) {
 // Line 11: plain decimal with an optional sign and fraction, blanks around
 // it allowed. No exponent, no "inf" or "nan": those are not theme numbers.
 double ThemeNumber(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
+    static const QRegularExpression form(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
     if (!form.match(text).hasMatch()) throw SettingsError{};
     bool ok = false;
     const double x = text.trimmed().toDouble(&ok);
@@ -155,9 +154,8 @@ void frmVesko::ConfLoad() {
     }
 
     // A flag line only ever switches its flag on.
-    int16_t* const flags[] = {&DesignTransparent, &DesignWhiteLetters, &DesignWhiteLines,
-                              &OptShowSteps,      &OptSounds,          &OptAutoWord,
-                              &OptAnimatedStatus};
+    int16_t* const flags[] = {&DesignTransparent, &DesignWhiteLetters, &DesignWhiteLines, &OptShowSteps,
+                              &OptSounds,         &OptAutoWord,        &OptAnimatedStatus};
     for (int line = 4; line <= 10; ++line) {
         if (ConfLine[line].toString() == QLatin1String("1")) *flags[line - 4] = True;
     }
@@ -177,8 +175,8 @@ void frmVesko::Form_Resize() {
 void frmVesko::Form_Unload(int& Cancel) {
     // Going back to the menu closes the board without a question.
     if (BackToMenu == True) return;
-    if (tk::MsgBox(QStringLiteral("Se cerrará todo el juego, ¿Está seguro?"),
-                   tk::vbYesNo + tk::vbQuestion) == tk::vbYes) {
+    if (tk::MsgBox(QStringLiteral("Se cerrará todo el juego, ¿Está seguro?"), tk::vbYesNo + tk::vbQuestion) ==
+        tk::vbYes) {
         tk::End();
     } else {
         Cancel = True;

@@ -11,8 +11,8 @@ namespace {
 using Family = std::array<QString, 4>;
 const Family NewGame{QStringLiteral("NUEVO JUEGO"), QStringLiteral("NUEVO JUEGO >"),
                      QStringLiteral("NUEVO JUEGO >>"), QStringLiteral("NUEVO JUEGO >>>")};
-const Family Playing{QStringLiteral("JUGANDO"), QStringLiteral("JUGANDO."),
-                     QStringLiteral("JUGANDO.."), QStringLiteral("JUGANDO...")};
+const Family Playing{QStringLiteral("JUGANDO"), QStringLiteral("JUGANDO."), QStringLiteral("JUGANDO.."),
+                     QStringLiteral("JUGANDO...")};
 
 // The member after caption, or nullptr when caption is not of the family.
 const QString* next(const Family& f, const QString& caption) {
@@ -22,7 +22,9 @@ const QString* next(const Family& f, const QString& caption) {
     return nullptr;
 }
 
-bool member(const Family& f, const QString& caption) { return next(f, caption) != nullptr; }
+bool member(const Family& f, const QString& caption) {
+    return next(f, caption) != nullptr;
+}
 
 }  // namespace
 

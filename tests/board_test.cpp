@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include "board/frmKey.h"
-#include "tests/board_round.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
@@ -17,6 +16,7 @@
 #include "phrase/frmWord2.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "tests/board_round.h"
 #include "tests/support.h"
 #include "toolkit/toolkit.h"
 
@@ -375,10 +375,16 @@ private slots:
     void answerCharacterTest_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("accent") << "cÁsa" << "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
-        QTest::newRow("sign last") << "CASA-" << "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
-        QTest::newRow("ñ and digits") << "año 10" << "¿Está seguro?, morirá si se equivoca.";
-        QTest::newRow("empty") << "" << "¿Está seguro?, morirá si se equivoca.";
+        QTest::newRow("accent")
+            << "cÁsa"
+            << "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
+        QTest::newRow("sign last")
+            << "CASA-"
+            << "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
+        QTest::newRow("ñ and digits") << "año 10"
+                                      << "¿Está seguro?, morirá si se equivoca.";
+        QTest::newRow("empty") << ""
+                               << "¿Está seguro?, morirá si se equivoca.";
     }
 
     void answerCharacterTest() {
@@ -528,7 +534,7 @@ private slots:
         frmVesko& b = loadBoard(3);
         startRound(b, "SOL");
         guess(b, "S");
-        PlayerCount = 2;  // as after a setter who sat out
+        PlayerCount = 2;         // as after a setter who sat out
         b.mnuMenuNew.trigger();  // F2
         QVERIFY(!b.mnuMenuNew.Enabled());
         QCOMPARE(b.cmdGame.Caption(), QString("NUEVO JUEGO"));
@@ -574,14 +580,22 @@ private slots:
         QTest::addColumn<bool>("animated");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("on, wraps") << true << "NUEVO JUEGO >>>" << "NUEVO JUEGO";
-        QTest::newRow("on, grows") << true << "NUEVO JUEGO >" << "NUEVO JUEGO >>";
-        QTest::newRow("on, playing") << true << "JUGANDO..." << "JUGANDO";
-        QTest::newRow("on, playing grows") << true << "JUGANDO" << "JUGANDO.";
-        QTest::newRow("on, win") << true << "¡SALVADO!" << "¡SALVADO!";
-        QTest::newRow("off, new game") << false << "NUEVO JUEGO" << "NUEVO JUEGO >>>";
-        QTest::newRow("off, playing") << false << "JUGANDO." << "JUGANDO...";
-        QTest::newRow("off, loss") << false << "¡MUERTO!" << "¡MUERTO!";
+        QTest::newRow("on, wraps") << true << "NUEVO JUEGO >>>"
+                                   << "NUEVO JUEGO";
+        QTest::newRow("on, grows") << true << "NUEVO JUEGO >"
+                                   << "NUEVO JUEGO >>";
+        QTest::newRow("on, playing") << true << "JUGANDO..."
+                                     << "JUGANDO";
+        QTest::newRow("on, playing grows") << true << "JUGANDO"
+                                           << "JUGANDO.";
+        QTest::newRow("on, win") << true << "¡SALVADO!"
+                                 << "¡SALVADO!";
+        QTest::newRow("off, new game") << false << "NUEVO JUEGO"
+                                       << "NUEVO JUEGO >>>";
+        QTest::newRow("off, playing") << false << "JUGANDO."
+                                      << "JUGANDO...";
+        QTest::newRow("off, loss") << false << "¡MUERTO!"
+                                   << "¡MUERTO!";
     }
 
     void statusAnimation() {
@@ -601,10 +615,10 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("blue");
         QTest::addColumn<int>("style");
-        QTest::addColumn<QString>("flags");   // lines 4 to 10 in memory, 1 = True
-        QTest::addColumn<int>("theme");       // ThemeIndex; 7 in memory before
-        QTest::addColumn<QString>("checks");  // Auto, Time, Lessons, Sounds
-        QTest::addColumn<QString>("picture"); // DesignPicture
+        QTest::addColumn<QString>("flags");    // lines 4 to 10 in memory, 1 = True
+        QTest::addColumn<int>("theme");        // ThemeIndex; 7 in memory before
+        QTest::addColumn<QString>("checks");   // Auto, Time, Lessons, Sounds
+        QTest::addColumn<QString>("picture");  // DesignPicture
         QTest::addColumn<bool>("background");
 
         auto file = [](QList<QByteArray> lines, const QByteArray& end = "\r\n") {
@@ -617,44 +631,73 @@ private slots:
             return file(l);
         };
 
-        QTest::newRow("valid") << file(valid) << true << 2 << "1011101" << 5 << "0111" << "$PIC" << true;
-        QTest::newRow("no file") << QByteArray("<none>") << false << 0 << "0000000" << 7 << "0000" << "" << false;
-        QTest::newRow("unreadable") << QByteArray("<dir>") << false << 0 << "0000000" << 7 << "0000" << "" << false;
-        QTest::newRow("empty file") << QByteArray() << false << 0 << "0000000" << 7 << "0000" << "" << false;
+        QTest::newRow("valid") << file(valid) << true << 2 << "1011101" << 5 << "0111"
+                               << "$PIC" << true;
+        QTest::newRow("no file") << QByteArray("<none>") << false << 0 << "0000000" << 7 << "0000"
+                                 << "" << false;
+        QTest::newRow("unreadable") << QByteArray("<dir>") << false << 0 << "0000000" << 7 << "0000"
+                                    << "" << false;
+        QTest::newRow("empty file") << QByteArray() << false << 0 << "0000000" << 7 << "0000"
+                                    << "" << false;
         QTest::newRow("ten lines") << file({"", "", "1", "0", "0", "0", "0", "0", "1", "0"}) << false << 1
-                                   << "0000010" << 7 << "0000" << "" << false;
-        QTest::newRow("line 11 is 0") << with(11, "0") << true << 2 << "1011101" << 0 << "0111" << "$PIC" << true;
-        QTest::newRow("line 11 is 21") << with(11, "21") << true << 2 << "1011101" << 21 << "0111" << "$PIC" << true;
-        QTest::newRow("line 11 is 22") << with(11, "22") << true << 2 << "1011101" << 7 << "0111" << "$PIC" << true;
-        QTest::newRow("line 11 is -1") << with(11, "-1") << true << 2 << "1011101" << 7 << "0111" << "$PIC" << true;
-        QTest::newRow("line 11 half even") << with(11, "2.5") << true << 2 << "1011101" << 2 << "0111" << "$PIC" << true;
-        QTest::newRow("line 11 blanks") << with(11, " 4 ") << true << 2 << "1011101" << 4 << "0111" << "$PIC" << true;
-        QTest::newRow("line 11 text") << with(11, "x") << false << 2 << "1011101" << 7 << "0000" << "$PIC" << true;
-        QTest::newRow("line 11 nan") << with(11, "nan") << false << 2 << "1011101" << 7 << "0000" << "$PIC" << true;
-        QTest::newRow("line 11 empty") << with(11, "") << false << 2 << "1011101" << 7 << "0000" << "$PIC" << true;
-        QTest::newRow("line 3 is 4") << with(3, "4") << true << 0 << "1011101" << 5 << "0111" << "$PIC" << true;
-        QTest::newRow("line 3 blank 2") << with(3, " 2") << true << 0 << "1011101" << 5 << "0111" << "$PIC" << true;
-        QTest::newRow("line 4 blank 1") << with(4, " 1") << true << 2 << "0011101" << 5 << "0111" << "$PIC" << true;
-        QTest::newRow("line 4 -1") << with(4, "-1") << true << 2 << "0011101" << 5 << "0111" << "$PIC" << true;
-        QTest::newRow("line 4 True") << with(4, "True") << true << 2 << "0011101" << 5 << "0111" << "$PIC" << true;
-        QTest::newRow("picture deleted") << with(1, "$GONE") << false << 0 << "0000000" << 7 << "0000" << "$GONE" << false;
-        QTest::newRow("not a picture") << with(1, "$TEXT") << false << 0 << "0000000" << 7 << "0000" << "$TEXT" << false;
-        QTest::newRow("no picture") << with(1, "") << true << 2 << "1011101" << 5 << "0111" << "" << false;
-        QTest::newRow("more lines") << file(valid + QList<QByteArray>{"x", "y"}) << true << 2 << "1011101" << 5
-                                    << "0111" << "$PIC" << true;
-        QTest::newRow("lone CR") << file(valid, "\r") << true << 2 << "1011101" << 5 << "0111" << "$PIC" << true;
-        QTest::newRow("no end at EOF") << file(valid).chopped(2) << true << 2 << "1011101" << 5 << "0111" << "$PIC"
-                                       << true;
-        QTest::newRow("LF only") << file(valid, "\n") << false << 0 << "0000000" << 7 << "0000" << "*" << false;
+                                   << "0000010" << 7 << "0000"
+                                   << "" << false;
+        QTest::newRow("line 11 is 0") << with(11, "0") << true << 2 << "1011101" << 0 << "0111"
+                                      << "$PIC" << true;
+        QTest::newRow("line 11 is 21") << with(11, "21") << true << 2 << "1011101" << 21 << "0111"
+                                       << "$PIC" << true;
+        QTest::newRow("line 11 is 22") << with(11, "22") << true << 2 << "1011101" << 7 << "0111"
+                                       << "$PIC" << true;
+        QTest::newRow("line 11 is -1") << with(11, "-1") << true << 2 << "1011101" << 7 << "0111"
+                                       << "$PIC" << true;
+        QTest::newRow("line 11 half even") << with(11, "2.5") << true << 2 << "1011101" << 2 << "0111"
+                                           << "$PIC" << true;
+        QTest::newRow("line 11 blanks") << with(11, " 4 ") << true << 2 << "1011101" << 4 << "0111"
+                                        << "$PIC" << true;
+        QTest::newRow("line 11 text") << with(11, "x") << false << 2 << "1011101" << 7 << "0000"
+                                      << "$PIC" << true;
+        QTest::newRow("line 11 nan") << with(11, "nan") << false << 2 << "1011101" << 7 << "0000"
+                                     << "$PIC" << true;
+        QTest::newRow("line 11 empty") << with(11, "") << false << 2 << "1011101" << 7 << "0000"
+                                       << "$PIC" << true;
+        QTest::newRow("line 3 is 4") << with(3, "4") << true << 0 << "1011101" << 5 << "0111"
+                                     << "$PIC" << true;
+        QTest::newRow("line 3 blank 2") << with(3, " 2") << true << 0 << "1011101" << 5 << "0111"
+                                        << "$PIC" << true;
+        QTest::newRow("line 4 blank 1") << with(4, " 1") << true << 2 << "0011101" << 5 << "0111"
+                                        << "$PIC" << true;
+        QTest::newRow("line 4 -1") << with(4, "-1") << true << 2 << "0011101" << 5 << "0111"
+                                   << "$PIC" << true;
+        QTest::newRow("line 4 True") << with(4, "True") << true << 2 << "0011101" << 5 << "0111"
+                                     << "$PIC" << true;
+        QTest::newRow("picture deleted") << with(1, "$GONE") << false << 0 << "0000000" << 7 << "0000"
+                                         << "$GONE" << false;
+        QTest::newRow("not a picture") << with(1, "$TEXT") << false << 0 << "0000000" << 7 << "0000"
+                                       << "$TEXT" << false;
+        QTest::newRow("no picture") << with(1, "") << true << 2 << "1011101" << 5 << "0111"
+                                    << "" << false;
+        QTest::newRow("more lines") << file(valid + QList<QByteArray>{"x", "y"}) << true << 2 << "1011101"
+                                    << 5 << "0111"
+                                    << "$PIC" << true;
+        QTest::newRow("lone CR") << file(valid, "\r") << true << 2 << "1011101" << 5 << "0111"
+                                 << "$PIC" << true;
+        QTest::newRow("no end at EOF") << file(valid).chopped(2) << true << 2 << "1011101" << 5 << "0111"
+                                       << "$PIC" << true;
+        QTest::newRow("LF only") << file(valid, "\n") << false << 0 << "0000000" << 7 << "0000"
+                                 << "*" << false;
         QTest::newRow("LF inside") << file({"", "a\nb", "1", "", "", "", "", "", "", "", "3"}) << true << 1
-                                   << "0000000" << 3 << "0000" << "" << false;
+                                   << "0000000" << 3 << "0000"
+                                   << "" << false;
         QByteArray binary;
         for (int i = 0; i < 4096; ++i) binary += char((i * 7919) % 256);
-        QTest::newRow("binary") << binary << false << 0 << "0000000" << 7 << "0000" << "" << false;
-        QTest::newRow("huge line") << with(2, QByteArray(20000, 'x')) << false << 0 << "0000000" << 7 << "0000"
+        QTest::newRow("binary") << binary << false << 0 << "0000000" << 7 << "0000"
+                                << "" << false;
+        QTest::newRow("huge line") << with(2, QByteArray(20000, 'x')) << false << 0 << "0000000" << 7
+                                   << "0000"
                                    << "" << false;
         QTest::newRow("huge file") << file(valid) + QByteArray(200000, '\r') << false << 0 << "0000000" << 7
-                                   << "0000" << "" << false;
+                                   << "0000"
+                                   << "" << false;
     }
 
     void settingsReader() {
@@ -712,7 +755,8 @@ private slots:
         QCOMPARE(marks, checks);
         if (picture != "*") QCOMPARE(DesignPicture, QString::fromUtf8(expand(picture.toUtf8())));
         QCOMPARE(!b.Picture().isNull(), background);
-        QCOMPARE(b.cmdVoz.ToolTipText(), OptSounds == True ? QString(" Ocultar sonidos ") : QString(" Mostrar Sonidos "));
+        QCOMPARE(b.cmdVoz.ToolTipText(),
+                 OptSounds == True ? QString(" Ocultar sonidos ") : QString(" Mostrar Sonidos "));
         if (picture == "$PIC") QCOMPARE(DesignFolder, QString("/fotos/"));
     }
 
