@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -65,14 +66,19 @@ void ReadSettingsFile(tk::ListBox& list) {
 
 // Line 11: plain decimal with an optional sign and fraction, blanks around
 // it allowed. No exponent, no "inf" or "nan": those are not theme numbers.
-double ThemeNumber(const QString& text) {
+std::optional<double> ThemeNumber(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
-    if (!form.match(text).hasMatch()) throw SettingsError{};
+    if (!form.match(text).hasMatch()) return std::nullopt;
     bool ok = false;
     const double x = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(x)) throw SettingsError{};
+    if (!ok || !std::isfinite(x)) return std::nullopt;
     return x;
 }
+
+// Set by ConfLoad when line 11 is not a number, for Load's failure branch:
+// ConfLoad has no error handling of its own, and no error may leave it as
+// an exception into the event loop.
+bool g_confLoadFailed = false;
 
 // A half goes to the even neighbour.
 int16_t RoundHalfEven(double x) {
@@ -120,7 +126,9 @@ void frmVesko::Form_Load() {
             setPicture(QPixmap::fromImage(image));
         }
 
+        g_confLoadFailed = false;
         ConfLoad();
+        if (g_confLoadFailed) throw SettingsError{};
 
         if (OptAutoWord == True) mnuMenuAuto.setChecked(true);
         if (OptAnimatedStatus == True) mnuMenuTime.setChecked(true);
@@ -139,8 +147,8 @@ void frmVesko::Form_Load() {
     if (OptSounds == False) cmdVoz.setToolTipText(" Mostrar Sonidos ");
 }
 
-// Applies the staged lines 3 to 11. Called from Load only, whose failure
-// branch catches its one error (line 11 not a number).
+// Applies the staged lines 3 to 11. Its one error, line 11 not a number,
+// ends it and is reported to Load, whose failure branch turns the light red.
 void frmVesko::ConfLoad() {
     const QString style = ConfLine[3].toString();
     if (style == QLatin1String("1")) {
@@ -160,9 +168,13 @@ void frmVesko::ConfLoad() {
         if (ConfLine[line].toString() == QLatin1String("1")) *flags[line - 4] = True;
     }
 
-    const double x = ThemeNumber(ConfLine[11].toString());
-    if (x < 0 || x > basWords::ThemeCount) return;
-    ThemeIndex = RoundHalfEven(x);
+    const std::optional<double> x = ThemeNumber(ConfLine[11].toString());
+    if (!x) {
+        g_confLoadFailed = true;
+        return;
+    }
+    if (*x < 0 || *x > basWords::ThemeCount) return;
+    ThemeIndex = RoundHalfEven(*x);
 }
 
 // The size is fixed: a dragged border snaps back.
