@@ -32,8 +32,8 @@ void frmVesko::setupOptions() {
         holder->setEnabled(false);
         holder->setVisible(false);
     }
-    cmdON.setPicture(QPixmap(":/pictures/sound_on.png"));
-    cmdOFF.setPicture(QPixmap(":/pictures/sound_off.png"));
+    cmdON.setPicture(QPixmap(":/pictures/sound-on.png"));
+    cmdOFF.setPicture(QPixmap(":/pictures/sound-off.png"));
 
     cmdVoz.Move(120, 120, 345, 285);
     cmdVoz.setStyle(1);
