@@ -3,10 +3,6 @@
 // current player's guess through the board's OK operation.
 #include "board/frmKey.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
-
 #include "board/PlayerShow.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -48,21 +44,6 @@ bool IsPhraseCharacter(int c) {
            c == 241;
 }
 
-// Where the window opens: its design place, unless the screen is too narrow
-// or too low for it; then as far right and down as it still fits, which on
-// any screen that holds the centred board is to the board's right.
-QPoint StartPlace() {
-    int left = DesignLeft, top = DesignTop;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const int right = (area.x() + area.width()) * tk::TwipsPerPixel;
-        const int bottom = (area.y() + area.height()) * tk::TwipsPerPixel;
-        left = std::max(area.x() * tk::TwipsPerPixel, std::min(left, right - PadWidth));
-        top = std::max(area.y() * tk::TwipsPerPixel, std::min(top, bottom - PadHeight));
-    }
-    return {left, top};
-}
-
 }  // namespace
 
 frmKey::frmKey() {
@@ -72,8 +53,9 @@ frmKey::frmKey() {
     setMinButton(false);
     setMaxButton(false);
     setClientSize(PadWidth, PadHeight);
-    const QPoint place = StartPlace();
-    setStartPosition(place.x(), place.y());
+    // Its design place, right of the centred board; a smaller screen pulls
+    // it in so that it stays whole on the screen, at the screen's right.
+    setStartPosition(DesignLeft, DesignTop);
 
     Label1.Move(0, 2880, PadWidth, 495);
     Label1.setCaption("TECLADO NO DISPONIBLE");

@@ -1,7 +1,6 @@
 // The menu bar's own entries and the "+" label: the keyboard, the names and
 // appearance windows, help, About, back to the player-count menu, exit.
 #include "appearance/frmDiseno.h"
-#include "board/HelpHooks.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -12,18 +11,6 @@
 #include "startup/frmNames.h"
 
 using namespace basVariables;
-
-namespace boardhelp {
-
-std::function<bool()> NetworkAlive = platform::IsNetworkAlive;
-std::function<bool(const QString&)> OpenPage = platform::OpenInBrowser;
-
-void RestoreDefaults() {
-    NetworkAlive = platform::IsNetworkAlive;
-    OpenPage = platform::OpenInBrowser;
-}
-
-}  // namespace boardhelp
 
 void frmVesko::setupMenus() {
     lblKey.setCaption("+");
@@ -66,12 +53,12 @@ void frmVesko::mnuNames_Click() {
 void frmVesko::mnuMenuColors_Click() { frmDiseño::instance().Show(); }
 
 void frmVesko::mnuHelpAyuda_Click() {
-    if (!boardhelp::NetworkAlive()) {
+    if (!platform::IsNetworkAlive()) {
         tk::MsgBox("Se requiere una conexión a Internet, intente más tarde.", tk::vbInformation);
         return;
     }
     // A browser that cannot be started ends the command silently.
-    boardhelp::OpenPage(platform::HelpAddress());
+    platform::OpenInBrowser(platform::HelpAddress());
 }
 
 void frmVesko::mnuHelpAbout_Click() {

@@ -4,6 +4,7 @@
 
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "platform/resources.h"
 
 using namespace basVariables;
 
@@ -32,8 +33,8 @@ void frmVesko::setupOptions() {
         holder->setEnabled(false);
         holder->setVisible(false);
     }
-    cmdON.setPicture(QPixmap(":/pictures/sound-on.png"));
-    cmdOFF.setPicture(QPixmap(":/pictures/sound-off.png"));
+    cmdON.setPicture(QPixmap(platform::kSoundOnPicture));
+    cmdOFF.setPicture(QPixmap(platform::kSoundOffPicture));
 
     cmdVoz.Move(120, 120, 345, 285);
     cmdVoz.setStyle(1);

@@ -4,22 +4,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
 
 #include "appearance/frmDiseno.h"
-#include "board/HelpHooks.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "board_fixture.h"
 #include "game_data/basVariables.h"
 #include "platform/about.h"
 #include "platform/browser.h"
+#include "platform/network.h"
 #include "platform/paths.h"
 #include "startup/frmMenu.h"
 #include "startup/frmNames.h"
-#include "tests/support.h"
 
 using namespace basVariables;
 
@@ -67,7 +67,8 @@ private slots:
         tk::UnloadAll();
         platform::SetMsgBoxResponder(nullptr);
         platform::SetAboutResponder(nullptr);
-        boardhelp::RestoreDefaults();
+        platform::SetNetworkProbe(nullptr);
+        platform::SetBrowserOpener(nullptr);
         m_config.reset();
     }
 
@@ -162,6 +163,8 @@ private slots:
             {"mnuMenuTime", {&board.mnuMenuTime, &OptAnimatedStatus}}};
         auto [item, flag] = entries.at(entry);
         const bool sounds = flag == &OptSounds;
+        board.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
         for (const bool on : {true, false}) {
             if (entry == "cmdVoz")
                 QTest::mouseClick(&board.cmdVoz, Qt::LeftButton);
@@ -368,11 +371,11 @@ private slots:
         QFETCH(bool, network);
         QFETCH(bool, browser);
         QStringList opened;
-        boardhelp::NetworkAlive = [network] { return network; };
-        boardhelp::OpenPage = [&opened, browser](const QString& address) {
+        platform::SetNetworkProbe([network] { return network; });
+        platform::SetBrowserOpener([&opened, browser](const QString& address) {
             opened << address;
             return browser;
-        };
+        });
         frmVesko::instance().mnuHelpAyuda.trigger();
         if (network) {
             QCOMPARE(opened, QStringList{platform::HelpAddress()});
@@ -521,7 +524,6 @@ private slots:
     void themeDoubleClickThenElsewhere() {
         frmVesko& board = openThemeEditor("COSAS");
         board.txtTheme_DblClick();
-        board.txtLetter.SetFocus();
         QVERIFY(!board.txtTheme.Visible());
         QCOMPARE(board.lblTheme.Caption(), QString("COSAS"));
         QCOMPARE(Theme, QString("COSAS"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QtTest>
 
 #include "board/frmKey.h"
@@ -37,3 +38,13 @@ inline frmVesko& StartRound(const QString& phrase) {
 inline QString SoundOutputPath() { return QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE")); }
 
 }  // namespace fixture
+
+// The suite's entry: the application set up as the program sets it up.
+#define PLINVORO_TEST_MAIN(TestClass)                  \
+    int main(int argc, char** argv) {                  \
+        QApplication app(argc, argv);                  \
+        tk::InitApplication(app);                      \
+        TestClass test;                                \
+        QTEST_SET_MAIN_SOURCE_PATH                     \
+        return QTest::qExec(&test, argc, argv);        \
+    }

@@ -11,7 +11,6 @@
 #include "board/frmVesko.h"
 #include "board_fixture.h"
 #include "game_data/basVariables.h"
-#include "tests/support.h"
 
 using namespace basVariables;
 
