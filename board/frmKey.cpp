@@ -29,19 +29,22 @@ constexpr tk::Color KeyLit = tk::RGB(27, 84, 227);
 // Captions in key order: A to N, Ñ, O to Z, 1 to 9, 0.
 const QString KeyCaptions = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
 
-bool IsVowel(int k) { return k == 1 || k == 5 || k == 9 || k == 16 || k == 22; }
+bool IsVowel(int k) {
+    return k == 1 || k == 5 || k == 9 || k == 16 || k == 22;
+}
 
 tk::Color RestColor(int k) {
     if (IsVowel(k)) return VowelRest;
     return k <= 27 ? LetterRest : DigitRest;
 }
 
-tk::Color LitColor(int k) { return IsVowel(k) ? VowelLit : KeyLit; }
+tk::Color LitColor(int k) {
+    return IsVowel(k) ? VowelLit : KeyLit;
+}
 
 // The characters a typed phrase may hold, in the 8-bit code page.
 bool IsPhraseCharacter(int c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 209 ||
-           c == 241;
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 209 || c == 241;
 }
 
 }  // namespace
@@ -166,11 +169,15 @@ void frmKey::cmdAns_Click() {
     frmVesko::instance().cmdMore_Click();
 }
 
-void frmKey::cmdAns_MouseDown() { cmdAns.setBorderStyle(tk::vbFixedSingle); }
+void frmKey::cmdAns_MouseDown() {
+    cmdAns.setBorderStyle(tk::vbFixedSingle);
+}
 
 void frmKey::cmdAns_MouseMove() {
     AllWhite();
     cmdAns.setBackColor(KeyLit);
 }
 
-void frmKey::Frame1_MouseMove() { AllWhite(); }
+void frmKey::Frame1_MouseMove() {
+    AllWhite();
+}

@@ -22,11 +22,17 @@ void frmVesko::setupHover() {
     lblShape.MouseMove = [this] { lblShape_MouseMove(); };
 }
 
-void frmVesko::cmdGame_MouseMove() { cmdGame.setBackColor(Rest); }
+void frmVesko::cmdGame_MouseMove() {
+    cmdGame.setBackColor(Rest);
+}
 
-void frmVesko::cmdOk_MouseMove() { cmdOk.setBackColor(Lit); }
+void frmVesko::cmdOk_MouseMove() {
+    cmdOk.setBackColor(Lit);
+}
 
-void frmVesko::lblKey_MouseMove() { lblKey.setBackColor(Lit); }
+void frmVesko::lblKey_MouseMove() {
+    lblKey.setBackColor(Lit);
+}
 
 void frmVesko::lblPlayer_MouseMove() {
     if (lblPlayer.BackColor() == Rest) {
@@ -37,7 +43,9 @@ void frmVesko::lblPlayer_MouseMove() {
     basVariables::PlayerShow();
 }
 
-void frmVesko::lblPlayer2_MouseMove() { lblPlayer_MouseMove(); }
+void frmVesko::lblPlayer2_MouseMove() {
+    lblPlayer_MouseMove();
+}
 
 void frmVesko::txtTheme_MouseMove() {
     if (lblShape.BackColor() == Rest) {
@@ -46,7 +54,9 @@ void frmVesko::txtTheme_MouseMove() {
     }
 }
 
-void frmVesko::lblShape_MouseMove() { txtTheme_MouseMove(); }
+void frmVesko::lblShape_MouseMove() {
+    txtTheme_MouseMove();
+}
 
 void frmVesko::Form_MouseMove() {
     cmdGame.setBackColor(tk::vbWhite);

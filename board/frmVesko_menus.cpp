@@ -50,7 +50,9 @@ void frmVesko::mnuNames_Click() {
     frmNames::instance().Show();
 }
 
-void frmVesko::mnuMenuColors_Click() { frmDiseño::instance().Show(); }
+void frmVesko::mnuMenuColors_Click() {
+    frmDiseño::instance().Show();
+}
 
 void frmVesko::mnuHelpAyuda_Click() {
     if (!platform::IsNetworkAlive()) {
@@ -79,4 +81,6 @@ void frmVesko::mnuMenuBack_Click() {
     frmMenu::instance().Show();
 }
 
-void frmVesko::mnuMenuExit_Click() { tk::End(); }
+void frmVesko::mnuMenuExit_Click() {
+    tk::End();
+}

@@ -80,4 +80,6 @@ void frmVesko::mnuMenuTime_Click() {
     ConfSave();
 }
 
-void frmVesko::cmdVoz_Click() { mnuSounds_Click(); }
+void frmVesko::cmdVoz_Click() {
+    mnuSounds_Click();
+}

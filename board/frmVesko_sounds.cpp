@@ -25,13 +25,26 @@ void frmVesko::RequestSound(int soundId) {
     // The option counts when the sound is asked for, not when it plays.
     if (OptSounds != True) return;
     switch (soundId) {
-        case SoundSeventhMiss: tmrSound1.setEnabled(true); break;
-        case SoundRoundStart: tmrSound2.setEnabled(true); break;
-        case SoundLoss: tmrSound3.setEnabled(true); break;
-        case SoundMiss: tmrSound4.setEnabled(true); break;
-        case SoundWin: tmrSound5.setEnabled(true); break;
-        case SoundHit: tmrSound6.setEnabled(true); break;
-        default: break;
+        case SoundSeventhMiss:
+            tmrSound1.setEnabled(true);
+            break;
+        case SoundRoundStart:
+            tmrSound2.setEnabled(true);
+            break;
+        case SoundLoss:
+            tmrSound3.setEnabled(true);
+            break;
+        case SoundMiss:
+            tmrSound4.setEnabled(true);
+            break;
+        case SoundWin:
+            tmrSound5.setEnabled(true);
+            break;
+        case SoundHit:
+            tmrSound6.setEnabled(true);
+            break;
+        default:
+            break;
     }
 }
 

@@ -19,7 +19,9 @@ constexpr tk::Color CellCycle[5] = {Red, Orange, Yellow, Green, Blue};
 
 }  // namespace
 
-void frmVesko::setupStyles() { tmrDiseño.Tick = [this] { tmrDiseño_Timer(); }; }
+void frmVesko::setupStyles() {
+    tmrDiseño.Tick = [this] { tmrDiseño_Timer(); };
+}
 
 void frmVesko::tmrDiseño_Timer() {
     const tk::Color underline = DesignWhiteLines == True ? tk::vbWhite : tk::vbBlack;

@@ -52,7 +52,9 @@ void frmVesko::txtTheme_Change() {
     txtLetter.setEnabled(true);
 }
 
-void frmVesko::txtTheme_DblClick() { txtTheme.setText(""); }
+void frmVesko::txtTheme_DblClick() {
+    txtTheme.setText("");
+}
 
 void frmVesko::txtTheme_GotFocus() {
     // During a round the letter box is disabled only while the answer box
@@ -69,4 +71,6 @@ void frmVesko::txtTheme_KeyPress(int& KeyAscii) {
     txtTheme.setVisible(false);
 }
 
-void frmVesko::txtTheme_LostFocus() { txtTheme.setVisible(false); }
+void frmVesko::txtTheme_LostFocus() {
+    txtTheme.setVisible(false);
+}

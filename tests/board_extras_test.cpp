@@ -124,7 +124,7 @@ private slots:
         const std::map<int, tk::Color> cycle = {
             {1, 0x000000FF}, {14, 0x0000FF00}, {15, 0x00FF0000}, {29, 0x0000FF00}, {42, 0x000080FF}};
         for (const auto& [cell, colour] : cycle) {
-            const tk::Color expected = style == CellStyleColors ? colour
+            const tk::Color expected = style == CellStyleColors  ? colour
                                        : style == CellStyleBlack ? tk::vbBlack
                                                                  : tk::vbWhite;
             QCOMPARE(board.lblLetter[cell].BackColor(), expected);
@@ -174,7 +174,8 @@ private slots:
             QCOMPARE(item->Checked(), on);
             QCOMPARE(SettingsLine(line), QString(on ? "1" : "0"));
             if (sounds) {
-                QVERIFY(SamePicture(board.cmdVoz.Picture(), on ? board.cmdON.Picture() : board.cmdOFF.Picture()));
+                QVERIFY(
+                    SamePicture(board.cmdVoz.Picture(), on ? board.cmdON.Picture() : board.cmdOFF.Picture()));
                 QCOMPARE(board.cmdVoz.ToolTipText(), QString(on ? " Ocultar Sonidos " : " Mostrar Sonidos "));
             }
         }
@@ -229,7 +230,9 @@ private slots:
         QDir().mkpath(platform::SettingsFilePath());
         board.mnuMenuTime.trigger();
         QCOMPARE(OptAnimatedStatus, True);
-        QCOMPARE(m_messages, QStringList{QString("No se pudo guardar, intente más tarde|%1").arg(platform::vbInformation)});
+        QCOMPARE(
+            m_messages,
+            QStringList{QString("No se pudo guardar, intente más tarde|%1").arg(platform::vbInformation)});
     }
 
     // ---------------------------------------------------------- menu bar
@@ -384,14 +387,16 @@ private slots:
             QVERIFY(m_messages.isEmpty());
         } else {
             QVERIFY(opened.isEmpty());
-            QCOMPARE(m_messages, QStringList{QString("Se requiere una conexión a Internet, intente más tarde.|%1")
-                                                 .arg(platform::vbInformation)});
+            QCOMPARE(m_messages,
+                     QStringList{QString("Se requiere una conexión a Internet, intente más tarde.|%1")
+                                     .arg(platform::vbInformation)});
         }
     }
 
     void about() {
         QStringList shown;
-        platform::SetAboutResponder([&shown](const QString& title, const QString& text) { shown << title << text; });
+        platform::SetAboutResponder(
+            [&shown](const QString& title, const QString& text) { shown << title << text; });
         frmVesko::instance().mnuHelpAbout.trigger();
         QCOMPARE(shown, (QStringList{"Plinvoro Ostrevan", "QUELVO\r\nPlinvoro Ostrevan: Versión 4.2"}));
     }
@@ -562,12 +567,12 @@ private slots:
         QTest::newRow("plus after a loss") << "lblKey" << tk::Color(0x000000FF) << Green << Blue;
         QTest::newRow("player") << "lblPlayer" << Blue << Green << Blue;
         QTest::newRow("player strip") << "lblPlayer2" << Blue << Green << Blue;
-        QTest::newRow("player after a win") << "lblPlayer" << tk::Color(0x0000C000) << tk::Color(0x0000C000)
-                                            << tk::Color(0x0000C000);
+        QTest::newRow("player after a win")
+            << "lblPlayer" << tk::Color(0x0000C000) << tk::Color(0x0000C000) << tk::Color(0x0000C000);
         QTest::newRow("theme bar") << "lblShape" << Blue << Green << Blue;
         QTest::newRow("theme editor") << "txtTheme" << Blue << Green << Blue;
-        QTest::newRow("theme bar after a loss") << "lblShape" << tk::RGB(237, 28, 36) << tk::RGB(237, 28, 36)
-                                                << tk::RGB(237, 28, 36);
+        QTest::newRow("theme bar after a loss")
+            << "lblShape" << tk::RGB(237, 28, 36) << tk::RGB(237, 28, 36) << tk::RGB(237, 28, 36);
     }
     void hoverPlaces() {
         QFETCH(QString, place);
@@ -582,7 +587,8 @@ private slots:
         };
         auto pair = [](tk::TextControl& a, tk::TextControl& b) {
             return Place{[&a, &b](tk::Color c) { a.setBackColor(c), b.setBackColor(c); },
-                         [&b] { return b.BackColor(); }, {}};
+                         [&b] { return b.BackColor(); },
+                         {}};
         };
         std::map<QString, Place> places;
         places["cmdGame"] = {[&](tk::Color c) { board.cmdGame.setBackColor(c); },
@@ -595,10 +601,12 @@ private slots:
         places["lblPlayer"].move = [&] { board.lblPlayer_MouseMove(); };
         places["lblPlayer2"] = pair(board.lblPlayer2, board.lblPlayer);
         places["lblPlayer2"].move = [&] { board.lblPlayer2_MouseMove(); };
-        places["lblShape"] = {[&](tk::Color c) { board.lblShape.setBackColor(c), board.txtTheme.setBackColor(c); },
-                              [&] { return board.txtTheme.BackColor(); }, [&] { board.lblShape_MouseMove(); }};
-        places["txtTheme"] = {[&](tk::Color c) { board.lblShape.setBackColor(c), board.txtTheme.setBackColor(c); },
-                              [&] { return board.lblShape.BackColor(); }, [&] { board.txtTheme_MouseMove(); }};
+        places["lblShape"] = {
+            [&](tk::Color c) { board.lblShape.setBackColor(c), board.txtTheme.setBackColor(c); },
+            [&] { return board.txtTheme.BackColor(); }, [&] { board.lblShape_MouseMove(); }};
+        places["txtTheme"] = {
+            [&](tk::Color c) { board.lblShape.setBackColor(c), board.txtTheme.setBackColor(c); },
+            [&] { return board.lblShape.BackColor(); }, [&] { board.txtTheme_MouseMove(); }};
         Place& p = places.at(place);
         p.set(before);
         p.move();

@@ -2,10 +2,10 @@
 // Small helpers shared by the board's extra suites: a round placed in the
 // shared state as a phrase window places it, and the sound output file of
 // SDL's disk driver.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <QtTest>
 
 #include "board/frmKey.h"
@@ -35,16 +35,18 @@ inline frmVesko& StartRound(const QString& phrase) {
 }
 
 // Where SDL's disk driver writes the samples of the last play.
-inline QString SoundOutputPath() { return QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE")); }
+inline QString SoundOutputPath() {
+    return QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE"));
+}
 
 }  // namespace fixture
 
 // The suite's entry: the application set up as the program sets it up.
-#define PLINVORO_TEST_MAIN(TestClass)                  \
-    int main(int argc, char** argv) {                  \
-        QApplication app(argc, argv);                  \
-        tk::InitApplication(app);                      \
-        TestClass test;                                \
-        QTEST_SET_MAIN_SOURCE_PATH                     \
-        return QTest::qExec(&test, argc, argv);        \
+#define PLINVORO_TEST_MAIN(TestClass)           \
+    int main(int argc, char** argv) {           \
+        QApplication app(argc, argv);           \
+        tk::InitApplication(app);               \
+        TestClass test;                         \
+        QTEST_SET_MAIN_SOURCE_PATH              \
+        return QTest::qExec(&test, argc, argv); \
     }

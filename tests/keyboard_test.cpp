@@ -28,7 +28,9 @@ void Type(QWidget* window, const QString& text) {
     QApplication::sendEvent(window, &release);
 }
 
-QPoint Centre(QWidget& w) { return w.rect().center(); }
+QPoint Centre(QWidget& w) {
+    return w.rect().center();
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ private slots:
         PlayerTotal = PlayerCount = 2;
         GuesserCount = 1;
         CurrentPlayer = 1;
-        platform::SetMsgBoxResponder([](const QString&, int, const QString&) { return int(platform::vbYes); });
+        platform::SetMsgBoxResponder(
+            [](const QString&, int, const QString&) { return int(platform::vbYes); });
     }
     void cleanup() {
         tk::UnloadAll();
@@ -196,12 +199,18 @@ private slots:
     void keysRefresh_data() {
         QTest::addColumn<QString>("tried");
         QTest::addColumn<QString>("hidden");
-        QTest::newRow("none") << "" << "";
-        QTest::newRow("letters") << "AEZ" << "AEZ";
-        QTest::newRow("n and ñ") << "NÑO" << "NÑO";
-        QTest::newRow("digits stay") << "7A0" << "A";
-        QTest::newRow("signs hide nothing") << "+!:" << "";
-        QTest::newRow("lower case hides nothing") << "ae" << "";
+        QTest::newRow("none") << ""
+                              << "";
+        QTest::newRow("letters") << "AEZ"
+                                 << "AEZ";
+        QTest::newRow("n and ñ") << "NÑO"
+                                 << "NÑO";
+        QTest::newRow("digits stay") << "7A0"
+                                     << "A";
+        QTest::newRow("signs hide nothing") << "+!:"
+                                            << "";
+        QTest::newRow("lower case hides nothing") << "ae"
+                                                  << "";
     }
     void keysRefresh() {
         QFETCH(QString, tried);
@@ -237,17 +246,28 @@ private slots:
     void typedKeys_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("played");  // "" when nothing reaches the board
-        QTest::newRow("a") << "a" << "A";
-        QTest::newRow("A") << "A" << "A";
-        QTest::newRow("ñ") << "ñ" << "Ñ";
-        QTest::newRow("Ñ") << "Ñ" << "Ñ";
-        QTest::newRow("7") << "7" << "7";
-        QTest::newRow("z") << "z" << "Z";
-        QTest::newRow(":") << ":" << "";
-        QTest::newRow("[") << "[" << "";
-        QTest::newRow("á") << "á" << "";
-        QTest::newRow("space") << " " << "";
-        QTest::newRow("enter") << "\r" << "";
+        QTest::newRow("a") << "a"
+                           << "A";
+        QTest::newRow("A") << "A"
+                           << "A";
+        QTest::newRow("ñ") << "ñ"
+                           << "Ñ";
+        QTest::newRow("Ñ") << "Ñ"
+                           << "Ñ";
+        QTest::newRow("7") << "7"
+                           << "7";
+        QTest::newRow("z") << "z"
+                           << "Z";
+        QTest::newRow(":") << ":"
+                           << "";
+        QTest::newRow("[") << "["
+                           << "";
+        QTest::newRow("á") << "á"
+                           << "";
+        QTest::newRow("space") << " "
+                               << "";
+        QTest::newRow("enter") << "\r"
+                               << "";
     }
     void typedKeys() {
         QFETCH(QString, typed);
