@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "startup/frmMenu.h"
 #include "startup/frmNames.h"
+#include "tests/support.h"
 
 using namespace basVariables;
 
@@ -47,29 +48,17 @@ class BoardExtrasTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { support::initSuite(); }
     void init() {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
-        qputenv("SDL_DISKAUDIOFILE", (m_config->path() + "/played.raw").toLocal8Bit());
-        qputenv("SDL_DISKAUDIODELAY", "0");
-        ResetAll();
-        for (int i = 1; i <= 9; ++i) PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
-        PlayerTotal = PlayerCount = 3;
-        GuesserCount = 2;
-        CurrentPlayer = 1;
-        m_messages.clear();
-        platform::SetMsgBoxResponder([this](const QString& prompt, int style, const QString&) {
-            m_messages << QString("%1|%2").arg(prompt).arg(style);
-            return int(platform::vbYes);
-        });
+        support::initCase();
+        fixture::InitRoster(3);
+        QFile::remove(fixture::SoundOutputPath());
     }
     void cleanup() {
-        tk::UnloadAll();
-        platform::SetMsgBoxResponder(nullptr);
         platform::SetAboutResponder(nullptr);
         platform::SetNetworkProbe(nullptr);
         platform::SetBrowserOpener(nullptr);
-        m_config.reset();
+        support::cleanupCase();
     }
 
     // ---------------------------------------------------------- cell styles
@@ -142,23 +131,35 @@ private slots:
 
     // ---------------------------------------------------------- options
 
+    // Each entry twice, chosen as a player chooses it: by its shortcut, from
+    // the menu, or with the sound button.
     void options_data() {
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("via");  // a shortcut, "menu" or "button"
         QTest::addColumn<int>("line");
-        QTest::newRow("Señalar pasos") << "mnuMenuLessons" << 7;
-        QTest::newRow("Mostrar sonidos") << "mnuSounds" << 8;
-        QTest::newRow("sound button") << "cmdVoz" << 8;
-        QTest::newRow("Palabra automática") << "mnuMenuAuto" << 9;
-        QTest::newRow("Estado animado") << "mnuMenuTime" << 10;
+        QTest::newRow("Señalar pasos, Ctrl+P") << "mnuMenuLessons"
+                                               << "Ctrl+P" << 7;
+        QTest::newRow("Señalar pasos, menu") << "mnuMenuLessons"
+                                             << "menu" << 7;
+        QTest::newRow("Mostrar sonidos, Ctrl+S") << "mnuSounds"
+                                                 << "Ctrl+S" << 8;
+        QTest::newRow("Mostrar sonidos, menu") << "mnuSounds"
+                                               << "menu" << 8;
+        QTest::newRow("sound button") << "mnuSounds"
+                                      << "button" << 8;
+        QTest::newRow("Palabra automática, Ctrl+A") << "mnuMenuAuto"
+                                                    << "Ctrl+A" << 9;
+        QTest::newRow("Estado animado, menu") << "mnuMenuTime"
+                                              << "menu" << 10;
     }
     void options() {
         QFETCH(QString, entry);
+        QFETCH(QString, via);
         QFETCH(int, line);
         frmVesko& board = frmVesko::instance();
         const std::map<QString, std::pair<tk::MenuItem*, int16_t*>> entries = {
             {"mnuMenuLessons", {&board.mnuMenuLessons, &OptShowSteps}},
             {"mnuSounds", {&board.mnuSounds, &OptSounds}},
-            {"cmdVoz", {&board.mnuSounds, &OptSounds}},
             {"mnuMenuAuto", {&board.mnuMenuAuto, &OptAutoWord}},
             {"mnuMenuTime", {&board.mnuMenuTime, &OptAnimatedStatus}}};
         auto [item, flag] = entries.at(entry);
@@ -166,10 +167,12 @@ private slots:
         board.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         for (const bool on : {true, false}) {
-            if (entry == "cmdVoz")
+            if (via == "button")
                 QTest::mouseClick(&board.cmdVoz, Qt::LeftButton);
-            else
+            else if (via == "menu")
                 item->trigger();
+            else
+                QTest::keySequence(&board, QKeySequence(via));
             QCOMPARE(*flag, on ? True : False);
             QCOMPARE(item->Checked(), on);
             QCOMPARE(SettingsLine(line), QString(on ? "1" : "0"));
@@ -179,7 +182,7 @@ private slots:
                 QCOMPARE(board.cmdVoz.ToolTipText(), QString(on ? " Ocultar Sonidos " : " Mostrar Sonidos "));
             }
         }
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(fixture::Messages().isEmpty());
     }
 
     void soundPictures() {
@@ -231,7 +234,7 @@ private slots:
         board.mnuMenuTime.trigger();
         QCOMPARE(OptAnimatedStatus, True);
         QCOMPARE(
-            m_messages,
+            fixture::Messages(),
             QStringList{QString("No se pudo guardar, intente más tarde|%1").arg(platform::vbInformation)});
     }
 
@@ -340,7 +343,7 @@ private slots:
         QVERIFY(!frmKey::isLoaded());
         QVERIFY(!frmDiseño::isLoaded());
         QVERIFY(frmMenu::isLoaded() && frmMenu::instance().isVisible());
-        QVERIFY(m_messages.isEmpty());  // no question on the way out
+        QVERIFY(fixture::Messages().isEmpty());  // no question on the way out
         // The menu's Load has put the flag back for the next board.
         QCOMPARE(BackToMenu, False);
         QCOMPARE(PlayerName[1], QString("Jugador 1"));
@@ -359,7 +362,7 @@ private slots:
         tk::ResetEnded();
         frmVesko::instance().mnuMenuExit.trigger();
         QVERIFY(tk::Ended());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(fixture::Messages().isEmpty());
         tk::ResetEnded();
     }
 
@@ -384,10 +387,10 @@ private slots:
             QCOMPARE(opened, QStringList{platform::HelpAddress()});
             QVERIFY(platform::HelpAddress().startsWith("http://"));
             QVERIFY(platform::HelpAddress().endsWith("/plinv-ov-help.html"));
-            QVERIFY(m_messages.isEmpty());
+            QVERIFY(fixture::Messages().isEmpty());
         } else {
             QVERIFY(opened.isEmpty());
-            QCOMPARE(m_messages,
+            QCOMPARE(fixture::Messages(),
                      QStringList{QString("Se requiere una conexión a Internet, intente más tarde.|%1")
                                      .arg(platform::vbInformation)});
         }
@@ -529,6 +532,7 @@ private slots:
     void themeDoubleClickThenElsewhere() {
         frmVesko& board = openThemeEditor("COSAS");
         board.txtTheme_DblClick();
+        QVERIFY(board.txtLetter.SetFocus());
         QVERIFY(!board.txtTheme.Visible());
         QCOMPARE(board.lblTheme.Caption(), QString("COSAS"));
         QCOMPARE(Theme, QString("COSAS"));
@@ -656,10 +660,7 @@ private:
         [&] { QVERIFY(board.txtTheme.Visible()); }();
         return board;
     }
-
-    std::unique_ptr<QTemporaryDir> m_config;
-    QStringList m_messages;
 };
 
-PLINVORO_TEST_MAIN(BoardExtrasTest)
+QTEST_MAIN(BoardExtrasTest)
 #include "board_extras_test.moc"

@@ -11,6 +11,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "tests/support.h"
 
 namespace fixture {
 
@@ -34,19 +35,28 @@ inline frmVesko& StartRound(const QString& phrase) {
     return board;
 }
 
+// The shared state of a fresh run, with the default names and a roster of
+// the given count, the first player's turn.
+inline void InitRoster(int players) {
+    using namespace basVariables;
+    ResetAll();
+    for (int i = 1; i <= 9; ++i) PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
+    PlayerTotal = PlayerCount = int16_t(players);
+    GuesserCount = int16_t(players - 1);
+    CurrentPlayer = 1;
+}
+
+// The message boxes of the case so far, each as "prompt|style".
+inline QStringList Messages() {
+    QStringList shown;
+    for (const support::MsgBoxCall& box : support::msgBoxes())
+        shown << QString("%1|%2").arg(box.prompt).arg(box.style);
+    return shown;
+}
+
 // Where SDL's disk driver writes the samples of the last play.
 inline QString SoundOutputPath() {
     return QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE"));
 }
 
 }  // namespace fixture
-
-// The suite's entry: the application set up as the program sets it up.
-#define PLINVORO_TEST_MAIN(TestClass)           \
-    int main(int argc, char** argv) {           \
-        QApplication app(argc, argv);           \
-        tk::InitApplication(app);               \
-        TestClass test;                         \
-        QTEST_SET_MAIN_SOURCE_PATH              \
-        return QTest::qExec(&test, argc, argv); \
-    }

@@ -11,6 +11,7 @@
 #include "board/frmVesko.h"
 #include "board_fixture.h"
 #include "game_data/basVariables.h"
+#include "tests/support.h"
 
 using namespace basVariables;
 
@@ -38,22 +39,12 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { support::initSuite(); }
     void init() {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
-        ResetAll();
-        for (int i = 1; i <= 9; ++i) PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
-        PlayerTotal = PlayerCount = 2;
-        GuesserCount = 1;
-        CurrentPlayer = 1;
-        platform::SetMsgBoxResponder(
-            [](const QString&, int, const QString&) { return int(platform::vbYes); });
+        support::initCase();
+        fixture::InitRoster(2);
     }
-    void cleanup() {
-        tk::UnloadAll();
-        platform::SetMsgBoxResponder(nullptr);
-        m_config.reset();
-    }
+    void cleanup() { support::cleanupCase(); }
 
     void window() {
         frmKey& keys = frmKey::instance();
@@ -389,10 +380,7 @@ private slots:
         QVERIFY(frmKey::instance().Unload());
         QVERIFY(!board.mnuKeyBoard.Enabled());
     }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_config;
 };
 
-PLINVORO_TEST_MAIN(KeyboardTest)
+QTEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"
