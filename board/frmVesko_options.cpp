@@ -28,7 +28,7 @@ void frmVesko::setupOptions() {
     // The two pictures live on hidden buttons, as the sound button swaps
     // between them.
     for (tk::CommandButton* holder : {&cmdON, &cmdOFF}) {
-        holder->Move(120, 120, 345, 285);
+        holder->Move(150, 1110, 345, 285);
         holder->setStyle(1);
         holder->setEnabled(false);
         holder->setVisible(false);
@@ -36,7 +36,7 @@ void frmVesko::setupOptions() {
     cmdON.setPicture(QPixmap(platform::kSoundOnPicture));
     cmdOFF.setPicture(QPixmap(platform::kSoundOffPicture));
 
-    cmdVoz.Move(120, 120, 345, 285);
+    // Its place, with the status light below it, is set with the start-up.
     cmdVoz.setStyle(1);
     cmdVoz.setBackColor(tk::vbWhite);
     cmdVoz.setPicture(cmdOFF.Picture());
