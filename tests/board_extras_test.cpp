@@ -52,7 +52,8 @@ private slots:
     void init() {
         support::initCase();
         fixture::InitRoster(3);
-        QFile::remove(fixture::SoundOutputPath());
+        // Each case's plays go to a file of its own.
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(support::configHome() + "/played.audio"));
     }
     void cleanup() {
         platform::SetAboutResponder(nullptr);
@@ -542,7 +543,9 @@ private slots:
         frmVesko& board = fixture::StartRound("CASA");
         board.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
+        // The editor was used before: it still holds the theme on show.
         board.lblTheme.setCaption("COSAS");
+        board.txtTheme.setText("COSAS");
         board.cmdMore_Click();
         QVERIFY(!board.txtLetter.Enabled());
         board.lblTheme_Click();
@@ -634,7 +637,7 @@ private slots:
     // Real mouse moves: a lit control stays lit until the background is
     // crossed, and a disabled OK counts as background.
     void hoverWithTheMouse() {
-        frmVesko& board = frmVesko::instance();
+        frmVesko& board = fixture::StartRound("CASA");
         board.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QTest::mouseMove(&board.lblKey, board.lblKey.rect().center());
