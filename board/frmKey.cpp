@@ -3,6 +3,10 @@
 // current player's guess through the board's OK operation.
 #include "board/frmKey.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "board/PlayerShow.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -47,6 +51,20 @@ bool IsPhraseCharacter(int c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 209 || c == 241;
 }
 
+// The design place lies right of the centred board on the screens it was
+// drawn for; on a wider screen the centred board reaches past it, and the
+// keyboard would cover OK and the last cells. There it opens at the
+// board's right edge instead. A screen too narrow for both still gets the
+// whole keyboard, at its right edge (the form keeps itself on screen).
+int StartLeft() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !frmVesko::isLoaded()) return DesignLeft;
+    const QRect area = screen->availableGeometry();
+    const int boardRight =
+        area.x() * tk::TwipsPerPixel + (area.width() * tk::TwipsPerPixel + frmVesko::instance().Width()) / 2;
+    return std::max(DesignLeft, boardRight);
+}
+
 }  // namespace
 
 frmKey::frmKey() {
@@ -56,9 +74,7 @@ frmKey::frmKey() {
     setMinButton(false);
     setMaxButton(false);
     setClientSize(PadWidth, PadHeight);
-    // Its design place, right of the centred board; a smaller screen pulls
-    // it in so that it stays whole on the screen, at the screen's right.
-    setStartPosition(DesignLeft, DesignTop);
+    setStartPosition(StartLeft(), DesignTop);
 
     Label1.Move(0, 2880, PadWidth, 495);
     Label1.setCaption("TECLADO NO DISPONIBLE");

@@ -61,16 +61,18 @@ private slots:
         QCOMPARE(keys.shpVisible.Height(), 6255);
     }
 
-    // The window opens at its design place when the screen holds it, and
-    // stays whole on the screen otherwise.
+    // The window opens whole on the screen, and beside the centred board
+    // where the screen holds both.
     void placeOnScreen() {
+        frmVesko& board = frmVesko::instance();
+        board.Show();
         frmKey& keys = frmKey::instance();
         keys.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&keys));
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(area.contains(keys.frameGeometry()));
-        if (area.width() * tk::TwipsPerPixel >= 16770 + 2175 + 300)
-            QCOMPARE(keys.client()->mapToGlobal(QPoint(0, 0)).x() * tk::TwipsPerPixel, 16770);
+        if (area.width() >= board.frameGeometry().width() + keys.frameGeometry().width())
+            QVERIFY(keys.frameGeometry().left() > board.frameGeometry().right());
     }
 
     void keys_data() {
