@@ -348,6 +348,11 @@ private slots:
         // The menu's Load has put the flag back for the next board.
         QCOMPARE(BackToMenu, False);
         QCOMPARE(PlayerName[1], QString("Jugador 1"));
+        // The next board starts afresh, with its sounds loaded again.
+        frmVesko& next = frmVesko::instance();
+        QCOMPARE(next.cmdGame.Caption(), QString("JUGAR"));
+        QCOMPARE(next.Sound(SoundWin).size(), 285228);
+        QVERIFY(next.mnuKeyBoard.Enabled());
     }
 
     void backToMenuWithoutAppearance() {
