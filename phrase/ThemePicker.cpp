@@ -74,7 +74,7 @@ ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton&
     m_cmdOther.setStyle(1);
     m_cmdOther.setBackColor(tk::vbWhite);
     m_cmdOther.setToolTipText(" Otra palabra ");
-    m_cmdOther.setPicture(QPixmap(QStringLiteral(":/pictures/otra_palabra.png")));
+    m_cmdOther.setPicture(QPixmap(QStringLiteral(":/pictures/other-word.png")));
 }
 
 void ThemePicker::Place(int left, int top, int width, int height) {
