@@ -72,6 +72,20 @@ class PhraseTest : public QObject {
             return r;
         });
     }
+    // Key presses with their text, accented letters included.
+    static void type(QWidget* widget, const QString& text) {
+        for (QChar c : text) {
+            const Qt::Key key = c == ' ' ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+        }
+    }
+    // The pointer moving over a widget, as the window system reports it.
+    static void pointerAt(QWidget* widget) {
+        const QPointF at(2, 2);
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
     QStringList names(int count) {
         QStringList out;
         for (int k = 1; k <= count; ++k) out << PlayerName[size_t(k)];
@@ -402,6 +416,7 @@ private slots:
             QCOMPARE(txtWord->Text(), basWords::BankWord(ThemeIndex, i % 20));
             ++count[ThemeIndex];
         }
+        QCOMPARE(int(count.size()), window == 1 ? 21 : 20);
         QCOMPARE(HiddenTheme, True);
         QCOMPARE(Theme, QString("????"));
         for (int theme = 1; theme <= 21; ++theme) {
@@ -410,7 +425,6 @@ private slots:
             if (window == 2 && theme == 21) expected = 0;
             QCOMPARE(count[theme], expected);
         }
-        QCOMPARE(int(count.size()), window == 1 ? 21 : 20);
     }
 
     // The clock-seeded generator itself: values inside [0, 1) that reach
@@ -502,7 +516,7 @@ private slots:
     void typing() {
         frmWord1& w = openWord1();
         QLineEdit* edit = w.txtWord.edit();
-        QTest::keyClicks(edit, QString::fromUtf8(" ñé b"));
+        type(edit, QString::fromUtf8(" ñé b"));
         QCOMPARE(w.txtWord.Text(), QString::fromUtf8("ñ b"));
         // The box takes 42 characters and no more.
         w.txtWord.setText("");
@@ -657,10 +671,12 @@ private slots:
 
     void hoverOnOk() {
         frmWord1& w = openWord1();
-        QTest::mouseMove(&w.cmdOk);
-        QTRY_COMPARE(w.cmdOk.BackColor(), tk::RGB(96, 186, 37));
-        QTest::mouseMove(w.client(), QPoint(5, 5));
-        QTRY_COMPARE(w.cmdOk.BackColor(), tk::RGB(207, 75, 51));
+        w.txtWord.setText("SOL");  // OK takes the mouse only while enabled
+        w.Timer1_Timer();
+        pointerAt(&w.cmdOk);
+        QCOMPARE(w.cmdOk.BackColor(), tk::RGB(96, 186, 37));
+        pointerAt(w.client());
+        QCOMPARE(w.cmdOk.BackColor(), tk::RGB(207, 75, 51));
     }
 
     // ------------------------------------------------------------ automatic word
@@ -808,7 +824,8 @@ private slots:
         }
         QVERIFY(board().Enabled());
         QCOMPARE(int(Step), int(StepLetter));
-        // Play every letter of the phrase on the board.
+        // A tick lays the phrase into the cells; then every letter is played.
+        board().tmrWord_Timer();
         QString tried;
         for (QChar c : Phrase) {
             if (c == ' ' || tried.contains(c)) continue;
