@@ -37,7 +37,7 @@ void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height) 
     box.setPasswordChar("?");
     box.setAlignment(tk::vbCenter);
     box.setForeColor(TextBlue);
-    box.setFontSpec(kFace, 10, true);
+    box.setFontSpec(kFace, 11.25, true);
 }
 
 void StyleBand(tk::Shape& band, int left, int top, int width, int height) {

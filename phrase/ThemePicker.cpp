@@ -81,7 +81,11 @@ void ThemePicker::Place(int left, int top, int width, int height) {
     const int gap = 60;
     const int button = height;
     m_cmdIzq.Move(left, top, button, height);
-    m_lblTheme.Move(left + button + gap, top, width - 3 * button - 3 * gap, height);
+    // A label draws its text from the top: a strip as high as the text,
+    // centred in the row, keeps the name level with the arrows.
+    const int strip = std::min(height, 285);
+    m_lblTheme.Move(left + button + gap, top + (height - strip) / 2, width - 3 * button - 3 * gap,
+                    strip);
     m_cmdDer.Move(left + width - 2 * button - gap, top, button, height);
     m_cmdOther.Move(left + width - button, top, button, height);
 }
