@@ -17,7 +17,7 @@ frmWord1::frmWord1()
     : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWord, /*drawnZeroTheme=*/21) {
     // Layout in twips: phrase, then the blue band with the mode and theme
     // rows, then OK.
-    const int width = 6000, margin = 120, inner = width - 2 * margin;
+    const int width = 6600, margin = 120, inner = width - 2 * margin;
     phrase::StyleWindow(*this, width, 3975);
     setCaption(CaptionFor(QString()));
 

@@ -11,7 +11,7 @@ frmWord2::frmWord2()
     // Under the hidden theme a drawn 0 stands for "MARCA CONOCIDA" here.
     : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWord, /*drawnZeroTheme=*/15) {
     // Layout in twips: phrase, the blue band with the theme row, OK.
-    const int width = 6000, margin = 120, inner = width - 2 * margin;
+    const int width = 6600, margin = 120, inner = width - 2 * margin;
     phrase::StyleWindow(*this, width, 2805);
     setCaption(QStringLiteral("Tema: "));
 
