@@ -273,8 +273,9 @@ private slots:
     }
 
     void drawnWordHandedOverAsStored() {
-        selectTheme(0);
+        // No settings file: theme 0, which the window shows as hidden.
         frmWord2& w = openWord2();
+        QCOMPARE(int(HiddenTheme), int(True));
         QCOMPARE(w.txtWord.PasswordChar(), QString("?"));
         QVERIFY(!w.txtWord.Enabled());
         QVERIFY(w.cmdOk.Enabled());
@@ -372,6 +373,21 @@ private slots:
         QCOMPARE(form->Caption(), "Tema: " + label);
         // Every theme display saves the settings.
         QVERIFY(QFile::exists(m_config->path() + "/PlinvoroOstrevan/Plinvoro.txt"));
+    }
+
+    // The theme a hidden draw picked is what the next theme display saves.
+    void hiddenDrawSavedAtNextOpening() {
+        inject({9.5 / 21, 0.0});
+        openWord2().close();
+        QCOMPARE(int(ThemeIndex), 9);
+        phrase::SetRandomSource({});
+        frmWord2& again = openWord2();
+        QCOMPARE(again.lblTheme.Caption(), QString("????"));
+        QFile file(m_config->path() + "/PlinvoroOstrevan/Plinvoro.txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines[10], QByteArray("9"));
     }
 
     void shownThemeDrawKeepsTheme() {
