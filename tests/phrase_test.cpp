@@ -490,6 +490,8 @@ private slots:
         QVERIFY(!w.lblTheme.Visible() && !w.cmdIzq.Visible() && !w.cmdDer.Visible() &&
                 !w.cmdOther.Visible());
         QVERIFY(!w.Check1.Visible() && !w.Check2.Visible());
+        // On screen, not only marked visible.
+        QVERIFY(w.txtWord.isVisible() && w.txtTheme.isVisible() && w.Label1.isVisible());
         QCOMPARE(w.cmdOk.BackColor(), tk::RGB(207, 75, 51));
         QCOMPARE(w.shpFond.BackColor(), tk::RGB(27, 84, 227));
         QVERIFY(!board().Enabled());

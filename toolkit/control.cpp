@@ -88,7 +88,11 @@ void Control::Move(int left, int top, int width, int height) {
 }
 
 void Control::setVisible(bool visible) {
-    if (visible == m_visible) return;
+    // Qt shows a window's children through this override too: skip only when
+    // Qt's own state already agrees, or the controls of a window shown for the
+    // first time never come on screen.
+    if (visible == m_visible && (visible ? isVisible() || !parentWidget()->isVisible() : isHidden()))
+        return;
     m_visible = visible;
     QWidget::setVisible(visible);
 }
