@@ -20,8 +20,7 @@ void StyleWindow(tk::Form& form, int clientWidth, int clientHeight) {
     form.setCenterOnScreen(true);
 }
 
-void StyleHeading(tk::Label& heading, const QString& caption, int left, int top, int width,
-                  int height) {
+void StyleHeading(tk::Label& heading, const QString& caption, int left, int top, int width, int height) {
     heading.Move(left, top, width, height);
     heading.setCaption(caption);
     heading.setBackStyle(tk::vbOpaque);
@@ -59,7 +58,9 @@ bool PhraseCharAllowed(QChar c) {
     return u == u' ' || u == u'Ñ' || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
 }
 
-int16_t CountSpaces(const QString& text) { return int16_t(text.count(QChar(u' '))); }
+int16_t CountSpaces(const QString& text) {
+    return int16_t(text.count(QChar(u' ')));
+}
 
 void AutoWordRule() {
     RandomTheme = Theme;

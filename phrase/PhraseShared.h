@@ -19,8 +19,7 @@ constexpr tk::Color TextBlue = 0x00400000;
 // Fixed single border, no minimise or maximise button, white, centred.
 void StyleWindow(tk::Form& form, int clientWidth, int clientHeight);
 // A heading: white capitals on a black strip.
-void StyleHeading(tk::Label& heading, const QString& caption, int left, int top, int width,
-                  int height);
+void StyleHeading(tk::Label& heading, const QString& caption, int left, int top, int width, int height);
 // The phrase box: large dark blue text, centred, masked with "?".
 void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height);
 // The blue band behind the rows (its colour is set by the window's Load).

@@ -41,13 +41,17 @@ int16_t Scaled(double r, const Variant& range) {
 
 }  // namespace
 
-double Rnd() { return Source() ? Source()() : ClockSeededValue(); }
+double Rnd() {
+    return Source() ? Source()() : ClockSeededValue();
+}
 
-void SetRandomSource(RandomSource source) { Source() = std::move(source); }
+void SetRandomSource(RandomSource source) {
+    Source() = std::move(source);
+}
 
 ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton& cmdIzq,
-                         tk::CommandButton& cmdDer, tk::CommandButton& cmdOther,
-                         tk::TextBox& txtWord, int16_t drawnZeroTheme)
+                         tk::CommandButton& cmdDer, tk::CommandButton& cmdOther, tk::TextBox& txtWord,
+                         int16_t drawnZeroTheme)
     : m_form(form),
       m_lblTheme(lblTheme),
       m_cmdIzq(cmdIzq),
@@ -84,8 +88,7 @@ void ThemePicker::Place(int left, int top, int width, int height) {
     // A label draws its text from the top: a strip as high as the text,
     // centred in the row, keeps the name level with the arrows.
     const int strip = std::min(height, 285);
-    m_lblTheme.Move(left + button + gap, top + (height - strip) / 2, width - 3 * button - 3 * gap,
-                    strip);
+    m_lblTheme.Move(left + button + gap, top + (height - strip) / 2, width - 3 * button - 3 * gap, strip);
     m_cmdDer.Move(left + width - 2 * button - gap, top, button, height);
     m_cmdOther.Move(left + width - button, top, button, height);
 }

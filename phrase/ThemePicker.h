@@ -19,9 +19,8 @@ class ThemePicker {
 public:
     // drawnZeroTheme: the theme a drawn 0 stands for under the hidden theme;
     // the two windows map it differently.
-    ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton& cmdIzq,
-                tk::CommandButton& cmdDer, tk::CommandButton& cmdOther, tk::TextBox& txtWord,
-                int16_t drawnZeroTheme);
+    ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton& cmdIzq, tk::CommandButton& cmdDer,
+                tk::CommandButton& cmdOther, tk::TextBox& txtWord, int16_t drawnZeroTheme);
 
     // Lays the row out: "<", the theme label, ">", "Otra palabra".
     void Place(int left, int top, int width, int height);

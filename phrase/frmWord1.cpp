@@ -13,8 +13,7 @@ namespace {
 const QString kNone = QStringLiteral("(Ninguno)");
 }
 
-frmWord1::frmWord1()
-    : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWord, /*drawnZeroTheme=*/21) {
+frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWord, /*drawnZeroTheme=*/21) {
     // Layout in twips: phrase, then the blue band with the mode and theme
     // rows, then OK.
     const int width = 6600, margin = 120, inner = width - 2 * margin;
@@ -93,8 +92,7 @@ frmWord1::frmWord1()
 // ---------------------------------------------------------------- methods
 
 int frmWord1::Verificar_Tecla(int Tecla_Presionada) {
-    QString allowed =
-        QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz");
+    QString allowed = QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz");
     // A phrase may not start with a blank.
     if (!txtWord.Text().isEmpty()) allowed += QChar(u' ');
     allowed += QChar(8);
@@ -102,7 +100,9 @@ int frmWord1::Verificar_Tecla(int Tecla_Presionada) {
     return (!c.isNull() && allowed.contains(c)) ? Tecla_Presionada : 0;
 }
 
-void frmWord1::Tema() { m_picker.Tema(); }
+void frmWord1::Tema() {
+    m_picker.Tema();
+}
 
 // ---------------------------------------------------------------- window
 
@@ -127,9 +127,13 @@ void frmWord1::Form_Unload(int& Cancel) {
     phrase::ReturnToBoard();
 }
 
-void frmWord1::Form_MouseMove() { cmdOk.setBackColor(phrase::OkRest); }
+void frmWord1::Form_MouseMove() {
+    cmdOk.setBackColor(phrase::OkRest);
+}
 
-void frmWord1::cmdOk_MouseMove() { cmdOk.setBackColor(phrase::OkHover); }
+void frmWord1::cmdOk_MouseMove() {
+    cmdOk.setBackColor(phrase::OkHover);
+}
 
 // ---------------------------------------------------------------- hand-over
 
@@ -138,9 +142,8 @@ void frmWord1::cmdOk_Click() {
     const QString text = txtWord.Text();
     for (QChar c : text) {
         if (!phrase::PhraseCharAllowed(c)) {
-            tk::MsgBox(
-                "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.",
-                tk::vbOKOnly + tk::vbExclamation);
+            tk::MsgBox("Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.",
+                       tk::vbOKOnly + tk::vbExclamation);
             return;
         }
     }
@@ -292,7 +295,9 @@ void frmWord1::txtWord_Change() {
     if (RandomMode == False) TypedPhrase = txtWord.Text();
 }
 
-void frmWord1::txtWord_DblClick() { txtWord.setText(""); }
+void frmWord1::txtWord_DblClick() {
+    txtWord.setText("");
+}
 
 // ---------------------------------------------------------------- theme box
 
@@ -303,9 +308,13 @@ void frmWord1::txtTheme_KeyPress(int& KeyAscii) {
     }
 }
 
-void frmWord1::txtTheme_Change() { setCaption(CaptionFor(txtTheme.Text())); }
+void frmWord1::txtTheme_Change() {
+    setCaption(CaptionFor(txtTheme.Text()));
+}
 
-void frmWord1::txtTheme_DblClick() { txtTheme.setText(""); }
+void frmWord1::txtTheme_DblClick() {
+    txtTheme.setText("");
+}
 
 void frmWord1::txtTheme_GotFocus() {
     if (txtTheme.Text() == kNone) txtTheme.setText("");

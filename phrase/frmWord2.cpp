@@ -34,7 +34,9 @@ frmWord2::frmWord2()
     Timer2.Tick = [this] { Timer2_Timer(); };
 }
 
-void frmWord2::Tema() { m_picker.Tema(); }
+void frmWord2::Tema() {
+    m_picker.Tema();
+}
 
 void frmWord2::Form_Load() {
     cmdOk.setBackColor(phrase::OkRest);
@@ -48,9 +50,13 @@ void frmWord2::Form_Unload(int& Cancel) {
     phrase::ReturnToBoard();
 }
 
-void frmWord2::Form_MouseMove() { cmdOk.setBackColor(phrase::OkRest); }
+void frmWord2::Form_MouseMove() {
+    cmdOk.setBackColor(phrase::OkRest);
+}
 
-void frmWord2::cmdOk_MouseMove() { cmdOk.setBackColor(phrase::OkHover); }
+void frmWord2::cmdOk_MouseMove() {
+    cmdOk.setBackColor(phrase::OkHover);
+}
 
 // The drawn word goes to the board as the bank stores it: no upper-casing,
 // no test, and the players stay as they are.
@@ -92,7 +98,9 @@ void frmWord2::cmdDer_Click() {
     cmdOther_Click();
 }
 
-void frmWord2::cmdOther_Click() { m_picker.Draw(); }
+void frmWord2::cmdOther_Click() {
+    m_picker.Draw();
+}
 
 void frmWord2::Timer2_Timer() {
     if (OptAutoWord == True && !platform::MsgBoxOpen()) cmdOk_Click();

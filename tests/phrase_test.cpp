@@ -23,8 +23,7 @@ using namespace basVariables;
 
 namespace {
 
-const QString kRefused =
-    "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
+const QString kRefused = "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
 const QString kSeen = "No puede participar en el juego una vez que ya vio la palabra seleccionada.";
 
 // Values handed to the draws in order; 0.5 once they run out.
@@ -266,8 +265,8 @@ private slots:
         QCOMPARE(int(CurrentPlayer), setter);
         if (!plays) {
             QCOMPARE(board().lblPlayer.Caption(), PlayerName[size_t(setter)]);
-            const QString tip = count == 1 ? QString(" Jugando solo ")
-                                           : QString(" %1 Jugadores están jugando ").arg(count);
+            const QString tip =
+                count == 1 ? QString(" Jugando solo ") : QString(" %1 Jugadores están jugando ").arg(count);
             QCOMPARE(board().lblPlayer.ToolTipText(), tip);
         }
     }
@@ -487,8 +486,7 @@ private slots:
         QVERIFY(!w.cmdOk.Enabled());
         QCOMPARE(w.Caption(), QString("Tema: (Ninguno)"));
         QVERIFY(w.txtTheme.Visible());
-        QVERIFY(!w.lblTheme.Visible() && !w.cmdIzq.Visible() && !w.cmdDer.Visible() &&
-                !w.cmdOther.Visible());
+        QVERIFY(!w.lblTheme.Visible() && !w.cmdIzq.Visible() && !w.cmdDer.Visible() && !w.cmdOther.Visible());
         QVERIFY(!w.Check1.Visible() && !w.Check2.Visible());
         // On screen, not only marked visible.
         QVERIFY(w.txtWord.isVisible() && w.txtTheme.isVisible() && w.Label1.isVisible());
@@ -597,8 +595,7 @@ private slots:
         QCOMPARE(w.txtWord.PasswordChar(), QString("?"));
         QVERIFY(!w.lblLettersLimit.Visible());
         QVERIFY(!w.txtTheme.Visible());
-        QVERIFY(w.lblTheme.Visible() && w.cmdIzq.Visible() && w.cmdDer.Visible() &&
-                w.cmdOther.Visible());
+        QVERIFY(w.lblTheme.Visible() && w.cmdIzq.Visible() && w.cmdDer.Visible() && w.cmdOther.Visible());
         QVERIFY(w.Check1.Visible() && w.Check2.Visible());
         QCOMPARE(w.Check1.Value(), int(tk::vbUnchecked));
         QCOMPARE(w.lblTheme.Caption(), QString("ESCUELA U OBJETO DE S/CLASES"));

@@ -91,8 +91,7 @@ void Control::setVisible(bool visible) {
     // Qt shows a window's children through this override too: skip only when
     // Qt's own state already agrees, or the controls of a window shown for the
     // first time never come on screen.
-    if (visible == m_visible && (visible ? isVisible() || !parentWidget()->isVisible() : isHidden()))
-        return;
+    if (visible == m_visible && (visible ? isVisible() || !parentWidget()->isVisible() : isHidden())) return;
     m_visible = visible;
     QWidget::setVisible(visible);
 }
