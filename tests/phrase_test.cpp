@@ -17,6 +17,7 @@
 #include "phrase/ThemePicker.h"
 #include "phrase/frmWord1.h"
 #include "phrase/frmWord2.h"
+#include "support.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -37,10 +38,6 @@ struct Values {
 class PhraseTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config;
-    QStringList m_prompts;
-    QList<int> m_styles;
-    std::function<void()> m_whileBoxOpen;
     std::shared_ptr<Values> m_values;
 
     frmVesko& board() { return frmVesko::instance(); }
@@ -85,6 +82,16 @@ class PhraseTest : public QObject {
                          Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
+    static QStringList prompts() {
+        QStringList out;
+        for (const auto& call : support::msgBoxes()) out << call.prompt;
+        return out;
+    }
+    static QList<int> styles() {
+        QList<int> out;
+        for (const auto& call : support::msgBoxes()) out << call.style;
+        return out;
+    }
     QStringList names(int count) {
         QStringList out;
         for (int k = 1; k <= count; ++k) out << PlayerName[size_t(k)];
@@ -113,9 +120,10 @@ class PhraseTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { support::initSuite(); }
+
     void init() {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        support::initCase();
         ResetAll();
         for (int k = 1; k <= 9; ++k) PlayerName[size_t(k)] = QString("Jugador %1").arg(k);
         PlayerTotal = 3;
@@ -123,24 +131,13 @@ private slots:
         GuesserCount = 2;
         CurrentPlayer = 1;
         PhraseByPlayer = True;
-        m_prompts.clear();
-        m_styles.clear();
-        m_whileBoxOpen = nullptr;
-        platform::SetMsgBoxResponder([this](const QString& prompt, int style, const QString&) {
-            m_prompts << prompt;
-            m_styles << style;
-            if (m_whileBoxOpen) m_whileBoxOpen();
-            return int(platform::vbOK);
-        });
         phrase::SetRandomSource({});
         board().Show();
     }
 
     void cleanup() {
-        tk::UnloadAll();
-        platform::SetMsgBoxResponder(nullptr);
+        support::cleanupCase();
         phrase::SetRandomSource({});
-        m_config.reset();
     }
 
     // ------------------------------------------------------------ hand-over
@@ -168,7 +165,7 @@ private slots:
         w.txtWord.setText(typed);
         w.cmdOk_Click();
         if (accepted) {
-            QVERIFY(m_prompts.isEmpty());
+            QVERIFY(prompts().isEmpty());
             QVERIFY(!frmWord1::isLoaded());
             QCOMPARE(Phrase, box);
             QCOMPARE(int(PhraseLength), length);
@@ -183,8 +180,8 @@ private slots:
             QVERIFY(!board().txtTheme.Visible());
             QVERIFY(frmKey::instance().Frame1.Visible());
         } else {
-            QCOMPARE(m_prompts, QStringList{kRefused});
-            QCOMPARE(m_styles, QList<int>{platform::vbOKOnly + platform::vbExclamation});
+            QCOMPARE(prompts(), QStringList{kRefused});
+            QCOMPARE(styles(), QList<int>{platform::vbOKOnly + platform::vbExclamation});
             QVERIFY(frmWord1::isLoaded());
             QCOMPARE(w.txtWord.Text(), box);
             QCOMPARE(Phrase, QString());
@@ -285,7 +282,7 @@ private slots:
         // Stand-in for a bank word the player's window would refuse.
         w.txtWord.setText("EL PÁJARO LOCO");
         w.cmdOk_Click();
-        QVERIFY(m_prompts.isEmpty());
+        QVERIFY(prompts().isEmpty());
         QVERIFY(!frmWord2::isLoaded());
         QCOMPARE(Phrase, QString("EL PÁJARO LOCO"));
         QCOMPARE(int(PhraseLength), 14);
@@ -371,7 +368,7 @@ private slots:
         QCOMPARE(Theme, label);
         QCOMPARE(form->Caption(), "Tema: " + label);
         // Every theme display saves the settings.
-        QVERIFY(QFile::exists(m_config->path() + "/PlinvoroOstrevan/Plinvoro.txt"));
+        QVERIFY(QFile::exists(support::configHome() + "/PlinvoroOstrevan/Plinvoro.txt"));
     }
 
     // The theme a hidden draw picked is what the next theme display saves.
@@ -382,7 +379,7 @@ private slots:
         phrase::SetRandomSource({});
         frmWord2& again = openWord2();
         QCOMPARE(again.lblTheme.Caption(), QString("????"));
-        QFile file(m_config->path() + "/PlinvoroOstrevan/Plinvoro.txt");
+        QFile file(support::configHome() + "/PlinvoroOstrevan/Plinvoro.txt");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines.size(), 11);
@@ -554,7 +551,7 @@ private slots:
         QVERIFY(!w.cmdOk.Enabled());
         QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(frmWord1::isLoaded());
-        QVERIFY(m_prompts.isEmpty());
+        QVERIFY(prompts().isEmpty());
         QCOMPARE(int(Step), int(StepPlay));
     }
 
@@ -622,8 +619,8 @@ private slots:
         QCOMPARE(w.txtWord.PasswordChar(), QString("?"));
         QVERIFY(w.Check2.Enabled());
         QTest::mouseClick(&w.Check2, Qt::LeftButton);
-        QCOMPARE(m_prompts, QStringList{kSeen});
-        QCOMPARE(m_styles, QList<int>{platform::vbOKOnly + platform::vbExclamation});
+        QCOMPARE(prompts(), QStringList{kSeen});
+        QCOMPARE(styles(), QList<int>{platform::vbOKOnly + platform::vbExclamation});
         QCOMPARE(w.Check2.Value(), int(tk::vbUnchecked));
         w.Timer1_Timer();
         QCOMPARE(int(SetterPlays), int(False));
@@ -648,7 +645,7 @@ private slots:
         again.Option1.setValue(true);
         again.Timer1_Timer();
         QCOMPARE(int(SetterPlays), int(False));
-        QVERIFY(m_prompts.isEmpty());
+        QVERIFY(prompts().isEmpty());
     }
 
     void otherWordKeepsVisible() {
@@ -756,16 +753,20 @@ private slots:
         frmWord1& w = openWord1();
         // A drawn word the character test refuses.
         w.txtWord.setText("LOS SUPERSÓNICOS");
-        // Ticks that fall while the message is open.
-        m_whileBoxOpen = [] { frmWord1::instance().Timer2_Timer(); };
+        // A tick that falls while the message is open.
+        QStringList shown;
+        platform::SetMsgBoxResponder([&shown](const QString& prompt, int, const QString&) {
+            shown << prompt;
+            if (shown.size() == 1) frmWord1::instance().Timer2_Timer();
+            return int(platform::vbOK);
+        });
         w.Timer2_Timer();
-        QCOMPARE(m_prompts, QStringList{kRefused});
+        QCOMPARE(shown, QStringList{kRefused});
         QVERIFY(frmWord1::isLoaded());
         QCOMPARE(Phrase, QString());
         // Once the message is closed, the next tick tries again.
-        m_whileBoxOpen = nullptr;
         w.Timer2_Timer();
-        QCOMPARE(m_prompts.size(), 2);
+        QCOMPARE(shown.size(), 2);
         QVERIFY(frmWord1::isLoaded());
     }
 
@@ -853,11 +854,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    tk::InitApplication(app);
-    PhraseTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(PhraseTest)
 
 #include "phrase_test.moc"
