@@ -7,10 +7,6 @@ namespace phrase {
 
 using namespace basVariables;
 
-namespace {
-const QString kFace = QStringLiteral("Arial Rounded MT Bold");
-}
-
 void StyleWindow(tk::Form& form, int clientWidth, int clientHeight) {
     form.setBorderStyle(tk::vbFixedSingle);
     form.setMinButton(false);
@@ -27,7 +23,7 @@ void StyleHeading(tk::Label& heading, const QString& caption, int left, int top,
     heading.setBackColor(tk::vbBlack);
     heading.setForeColor(tk::vbWhite);
     heading.setAlignment(tk::vbCenter);
-    heading.setFontSpec(kFace, 9, true);
+    heading.setFontSpec(Face, 9, true);
 }
 
 void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height) {
@@ -36,7 +32,7 @@ void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height) 
     box.setPasswordChar("?");
     box.setAlignment(tk::vbCenter);
     box.setForeColor(TextBlue);
-    box.setFontSpec(kFace, 11.25, true);
+    box.setFontSpec(Face, 11.25, true);
 }
 
 void StyleBand(tk::Shape& band, int left, int top, int width, int height) {
@@ -50,7 +46,7 @@ void StyleOk(tk::CommandButton& ok, int left, int top, int width, int height) {
     ok.setCaption("OK");
     ok.setStyle(1);
     ok.setForeColor(tk::vbWhite);
-    ok.setFontSpec(kFace, 12, true);
+    ok.setFontSpec(Face, 12, true);
 }
 
 bool PhraseCharAllowed(QChar c) {

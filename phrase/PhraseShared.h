@@ -15,6 +15,8 @@ constexpr tk::Color OkRest = tk::RGB(207, 75, 51);
 constexpr tk::Color OkHover = tk::RGB(96, 186, 37);
 constexpr tk::Color BandBlue = tk::RGB(27, 84, 227);
 constexpr tk::Color TextBlue = 0x00400000;
+// The face of every text of the two windows.
+inline const QString Face = QStringLiteral("Arial Rounded MT Bold");
 
 // Fixed single border, no minimise or maximise button, white, centred.
 void StyleWindow(tk::Form& form, int clientWidth, int clientHeight);

@@ -59,12 +59,11 @@ ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton&
       m_cmdOther(cmdOther),
       m_txtWord(txtWord),
       m_drawnZeroTheme(drawnZeroTheme) {
-    const QString face = QStringLiteral("Arial Rounded MT Bold");
     m_lblTheme.setBackStyle(tk::vbOpaque);
     m_lblTheme.setBackColor(tk::vbWhite);
     m_lblTheme.setForeColor(TextBlue);
     m_lblTheme.setAlignment(tk::vbCenter);
-    m_lblTheme.setFontSpec(face, 8.25, true);
+    m_lblTheme.setFontSpec(Face, 8.25, true);
     m_cmdIzq.setCaption("<");
     m_cmdIzq.setToolTipText(" Izquierda ");
     m_cmdDer.setCaption(">");
@@ -73,7 +72,7 @@ ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton&
         arrow->setStyle(1);
         arrow->setBackColor(tk::vbWhite);
         arrow->setForeColor(TextBlue);
-        arrow->setFontSpec(face, 12, true);
+        arrow->setFontSpec(Face, 12, true);
     }
     m_cmdOther.setStyle(1);
     m_cmdOther.setBackColor(tk::vbWhite);

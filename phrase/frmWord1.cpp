@@ -27,7 +27,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     lblLettersLimit.Move(margin, 990, 2800, 285);
     lblLettersLimit.setCaption("CARACTERES: 42/42");
     lblLettersLimit.setForeColor(phrase::TextBlue);
-    lblLettersLimit.setFontSpec("Arial Rounded MT Bold", 8.25, true);
+    lblLettersLimit.setFontSpec(phrase::Face, 8.25, true);
     Check1.Move(margin, 975, 1500, 315);
     Check1.setCaption("VISIBLE");
     Check1.setToolTipText(" La frase es visible.  ");
@@ -35,7 +35,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     Check2.setCaption("PARTICIPAR");
     Check2.setToolTipText(" Participar en el juego.  ");
     for (tk::CheckBox* box : {&Check1, &Check2}) {
-        box->setFontSpec("Arial Rounded MT Bold", 8.25, true);
+        box->setFontSpec(phrase::Face, 8.25, true);
         box->setVisible(false);
     }
 
@@ -49,7 +49,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     for (tk::OptionButton* option : {&Option1, &Option2}) {
         option->setStyle(1);
         option->setForeColor(phrase::TextBlue);
-        option->setFontSpec("Arial Rounded MT Bold", 9.75, true);
+        option->setFontSpec(phrase::Face, 9.75, true);
     }
     Option1.setValue(true);
 
@@ -60,7 +60,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     txtTheme.setAlignment(tk::vbCenter);
     txtTheme.setMaxLength(42);
     txtTheme.setForeColor(phrase::TextBlue);
-    txtTheme.setFontSpec("Arial Rounded MT Bold", 9.75, true);
+    txtTheme.setFontSpec(phrase::Face, 9.75, true);
     txtTheme.setText(kNone);
     m_picker.Place(margin, 2730, inner, 405);
     m_picker.setVisible(false);
