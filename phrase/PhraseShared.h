@@ -1,0 +1,47 @@
+#pragma once
+// What the two phrase windows have in common apart from the theme row: the
+// look of the window and its headings, and the pieces of the hand-over that
+// are the same in both.
+#include <QString>
+#include <cstdint>
+
+#include "toolkit/toolkit.h"
+
+namespace phrase {
+
+// The shared palette: OK at rest and under the pointer, the band behind the
+// rows, and the dark blue of the phrase and theme text.
+constexpr tk::Color OkRest = tk::RGB(207, 75, 51);
+constexpr tk::Color OkHover = tk::RGB(96, 186, 37);
+constexpr tk::Color BandBlue = tk::RGB(27, 84, 227);
+constexpr tk::Color TextBlue = 0x00400000;
+// The face of every text of the two windows.
+inline const QString Face = QStringLiteral("Arial Rounded MT Bold");
+
+// Fixed single border, no minimise or maximise button, white, centred.
+void StyleWindow(tk::Form& form, int clientWidth, int clientHeight);
+// A heading: white capitals on a black strip.
+void StyleHeading(tk::Label& heading, const QString& caption, int left, int top, int width, int height);
+// The phrase box: large dark blue text, centred, masked with "?".
+void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height);
+// The blue band behind the rows (its colour is set by the window's Load).
+void StyleBand(tk::Shape& band, int left, int top, int width, int height);
+// The OK button.
+void StyleOk(tk::CommandButton& ok, int left, int top, int width, int height);
+
+// The allowed characters of a phrase: space, "Ñ", "A" to "Z", "0" to "9".
+bool PhraseCharAllowed(QChar c);
+int16_t CountSpaces(const QString& text);
+
+// Two accepted drawn phrases in a row with the same theme text switch
+// "Palabra automática" on.
+void AutoWordRule();
+
+// The board waits, disabled, while a phrase window is open: give it back.
+// Nothing to do when there is no board (a window opened on its own).
+void ReturnToBoard();
+
+// "Tema: " and the theme, or "(Ninguno)" when there is none.
+QString CaptionFor(const QString& theme);
+
+}  // namespace phrase
