@@ -6,7 +6,8 @@ namespace platform {
 
 QString SettingsFilePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+    // The base directory spec says a relative value is to be ignored.
+    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/PlinvoroOstrevan/Plinvoro.txt");
 }
 

@@ -6,7 +6,9 @@
 // wires to its control_Event methods. Every setter compares with the stored
 // value first, so the board's timers can set every property every 100 ms
 // without repainting anything that did not change.
+#include <QColor>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +26,8 @@ class QMenu;
 class QAction;
 class QLineEdit;
 class QApplication;
+class QStyle;
+class QMouseEvent;
 
 namespace tk {
 
@@ -73,6 +77,8 @@ void InitApplication(QApplication& app);
 
 // Ends the program at once: every window goes without its Unload handler
 // running and the event loop quits. Ended() tells tests that it happened.
+// The windows are deleted once control is back in the event loop, so the
+// handler that calls End() returns right after it.
 void End();
 bool Ended();
 void ResetEnded();
@@ -154,10 +160,19 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // Runs KeyPress for a key event; returns false when the key was
-    // swallowed. A changed code is written back into *code.
+    // swallowed. A changed code is written back into *code; a key without a
+    // character (arrows, function keys) runs no KeyPress and gives -1.
     bool filterKey(QKeyEvent* e, int* code);
     virtual void enabledChanged() { update(); }
     void placeGeometry();
+    // Runs an event handler unless the window is going away.
+    void fire(const Event& ev);
+    bool live() const;
+    // MouseUp for a release; true when it completes a left click inside.
+    bool releaseIsClick(QMouseEvent* e);
+    // Tells the window which control had the focus last.
+    void noteFocused();
+    QWidget* lowestWindowedSibling() const;
 
     Form* m_form;
     bool m_windowed;
@@ -165,7 +180,12 @@ protected:
     bool m_visible = true;
     bool m_enabled = true;
     bool m_pressed = false;
+    bool m_noMouse = false;  // lines and shapes: never take the mouse
     QString m_tip;
+    bool m_fontSet = false;
+    QString m_fontFamily;
+    double m_fontPoints = 0;
+    bool m_fontBold = false, m_fontItalic = false;
 };
 
 // Shared colour and caption state of the controls that paint text.
@@ -184,6 +204,11 @@ public:
     void setBorderStyle(int s);
 
 protected:
+    // ForeColor, or grey while the control itself is disabled.
+    QColor textColor() const;
+    // Face of a check box (square) or option button (circle); style 1 is a
+    // push button that stays down while on.
+    void paintTickBox(bool round, bool on, int style);
     QString m_caption;
     Color m_back = vbWhite;
     Color m_fore = vbBlack;
@@ -205,6 +230,7 @@ protected:
 class TextBox : public Control {
 public:
     explicit TextBox(Container parent);
+    ~TextBox() override;
     QString Text() const;
     void setText(const QString& text);  // runs Change when the text differs
     Color BackColor() const { return m_back; }
@@ -228,10 +254,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void enabledChanged() override;
     void applyPalette();
     QLineEdit* m_edit;
+    QStyle* m_mask = nullptr;  // supplies PasswordChar to the edit
+    bool m_typing = false;     // a replacement key is being typed
     Color m_back = vbWhite;
     Color m_fore = vbBlack;
     int m_align = vbLeftJustify;
@@ -255,9 +284,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     QPixmap m_picture;
     int m_style = 1;
+    bool m_pressInside = false;
 };
 
 // Check box; with Style 1 it is drawn as a push button that stays down
@@ -357,6 +389,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void relayout();
+    int margin() const;
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     Color m_color = vbBlack;
     int m_width_px = 1;
@@ -438,6 +471,8 @@ public:
 
 private:
     QAction* m_action;
+    Form* m_form;
+    bool m_checked = false;
 };
 
 // A menu of the form's menu bar; entries follow in the order they are made.
@@ -447,9 +482,11 @@ public:
     void addSeparator();
     QMenu* menu() const { return m_menu; }
     QString Caption() const;
+    Form* owner() const { return m_owner; }
 
 private:
     QMenu* m_menu;
+    Form* m_owner;
 };
 
 // ---------------------------------------------------------------- forms
@@ -517,6 +554,8 @@ public:
 
     QWidget* client() const;
     QMenuBar* menuBar();
+    // True once Unload has gone through (the object itself is deleted later).
+    bool isUnloaded() const { return m_gone; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -527,8 +566,16 @@ protected:
     void destroyNow();
     virtual void released() {}
     void applyFlags();
+    bool fixedSize() const;
+    int frameHeight() const;
+    int frameWidth() const;
+    void resizePixels(int w, int h);
+    void layoutChildren();
+    void place();
+    void activateNow();
 
     friend class ClientArea;
+    friend class Control;
     friend class Timer;
     friend void UnloadAll();
     friend void End();
@@ -547,6 +594,8 @@ protected:
     bool m_unloading = false;
     bool m_gone = false;
     std::vector<Timer*> m_timers;
+    int m_menuHeight = 0;
+    QPointer<QWidget> m_lastFocus;
 };
 
 // Single instance per window class: instance() creates the window and runs
@@ -562,6 +611,10 @@ public:
         return *s_instance;
     }
     static bool isLoaded() { return s_instance != nullptr; }
+
+    ~FormOf() override {
+        if (s_instance == this) s_instance = nullptr;
+    }
 
 protected:
     void released() override {

@@ -1,0 +1,411 @@
+// The platform layer: sounds from memory, resources, settings path, network
+// and browser hooks, the About box.
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/about.h"
+#include "platform/browser.h"
+#include "platform/network.h"
+#include "platform/paths.h"
+#include "platform/resources.h"
+#include "platform/sound.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+const char kPlayWithoutDevice[] = "--play-without-device";
+
+struct Decoded {
+    int rate = 0, channels = 0, format = 0;
+    std::vector<int16_t> samples;  // interleaved
+    double seconds() const { return channels ? double(samples.size()) / channels / rate : 0; }
+};
+
+// Decodes through a file, independently of the player's in-memory reader.
+Decoded DecodeFile(const QByteArray& image, const QString& folder) {
+    const QString path = folder + "/image.wav";
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(image) != image.size()) return {};
+    f.close();
+    Decoded d;
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!sf) return d;
+    d.rate = info.samplerate;
+    d.channels = info.channels;
+    d.format = info.format;
+    std::vector<int16_t> block(4096 * size_t(info.channels));
+    sf_count_t got;
+    while ((got = sf_readf_short(sf, block.data(), 4096)) > 0)
+        d.samples.insert(d.samples.end(), block.begin(), block.begin() + got * info.channels);
+    sf_close(sf);
+    return d;
+}
+
+// The RIFF chunks of a WAVE image: id -> size.
+QMap<QByteArray, quint32> Chunks(const QByteArray& image) {
+    QMap<QByteArray, quint32> chunks;
+    qsizetype pos = 12;
+    while (pos + 8 <= image.size()) {
+        const QByteArray id = image.mid(pos, 4);
+        const quint32 size = qFromLittleEndian<quint32>(image.constData() + pos + 4);
+        chunks.insert(id, size);
+        pos += 8 + size + (size & 1);
+    }
+    return chunks;
+}
+
+std::vector<int16_t> ReadRaw(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray raw = f.readAll();
+    std::vector<int16_t> samples(size_t(raw.size()) / 2);
+    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
+    return samples;
+}
+
+std::vector<int16_t> WithoutLeadingSilence(const std::vector<int16_t>& s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == 0) ++i;
+    i -= i % 2;  // keep the frames whole (stereo)
+    return {s.begin() + qsizetype(i), s.end()};
+}
+
+// Everything written to the standard error stream while fn runs.
+template <typename Fn>
+QByteArray CaptureStderr(const QString& folder, Fn fn) {
+    const QString path = folder + "/stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    FILE* sink = std::fopen(QFile::encodeName(path).constData(), "w");
+    dup2(fileno(sink), 2);
+    fn();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::fclose(sink);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString diskAudio;
+
+private slots:
+    void initTestCase() { qputenv("SDL_AUDIODRIVER", "disk"); }
+
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->filePath("config")));
+        // SDL's disk driver writes every sample it plays to this file.
+        diskAudio = dir->filePath("played.raw");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(diskAudio));
+    }
+
+    void cleanup() {
+        platform::SetAboutResponder({});
+        platform::SetNetworkProbe({});
+        platform::SetBrowserOpener({});
+        tk::UnloadAll();
+        dir.reset();
+    }
+
+    void soundResourcesLoadByNumber_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("101 seventh miss") << 101 << 26716;
+        QTest::newRow("102 round start") << 102 << 23060;
+        QTest::newRow("103 loss") << 103 << 159276;
+        QTest::newRow("104 miss") << 104 << 94252;
+        QTest::newRow("105 win") << 105 << 285228;
+        QTest::newRow("106 hit") << 106 << 15744;
+    }
+    void soundResourcesLoadByNumber() {
+        QFETCH(int, number);
+        QFETCH(int, bytes);
+        const QByteArray image = platform::LoadResourceData(number);
+        QCOMPARE(image.size(), bytes);
+        QVERIFY(image.startsWith("RIFF"));
+        QCOMPARE(image.mid(8, 4), QByteArray("WAVE"));
+        QCOMPARE(qFromLittleEndian<quint32>(image.constData() + 4), quint32(bytes - 8));
+    }
+
+    void unknownResourceIsEmpty_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("100") << 100;
+        QTest::newRow("107") << 107;
+        QTest::newRow("0") << 0;
+        QTest::newRow("-101") << -101;
+    }
+    void unknownResourceIsEmpty() {
+        QFETCH(int, number);
+        QVERIFY(platform::LoadResourceData(number).isEmpty());
+    }
+
+    void soundsDecodeWithTheirFormat_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("formatTag");
+        QTest::addColumn<int>("fmtSize");
+        QTest::addColumn<bool>("hasFact");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("101 mpeg") << 101 << 0x55 << 30 << true << 1.33;
+        QTest::newRow("102 mpeg") << 102 << 0x55 << 30 << true << 1.15;
+        QTest::newRow("103 pcm") << 103 << 1 << 16 << false << 0.90;
+        QTest::newRow("104 pcm") << 104 << 1 << 16 << false << 0.53;
+        QTest::newRow("105 pcm") << 105 << 1 << 16 << false << 1.62;
+        QTest::newRow("106 mpeg") << 106 << 0x55 << 30 << true << 0.78;
+    }
+    void soundsDecodeWithTheirFormat() {
+        QFETCH(int, number);
+        QFETCH(int, formatTag);
+        QFETCH(int, fmtSize);
+        QFETCH(bool, hasFact);
+        QFETCH(double, seconds);
+        const QByteArray image = platform::LoadResourceData(number);
+        const auto chunks = Chunks(image);
+        QCOMPARE(chunks.value("fmt "), quint32(fmtSize));
+        QCOMPARE(chunks.contains("fact"), hasFact);
+        QVERIFY(chunks.contains("data"));
+        QCOMPARE(int(qFromLittleEndian<quint16>(image.constData() + 20)), formatTag);
+
+        const Decoded d = DecodeFile(image, dir->path());
+        QCOMPARE(d.rate, 44100);
+        QCOMPARE(d.channels, 2);
+        QCOMPARE(d.format & SF_FORMAT_TYPEMASK, SF_FORMAT_WAV);
+        QCOMPARE(d.format & SF_FORMAT_SUBMASK, formatTag == 1 ? SF_FORMAT_PCM_16 : SF_FORMAT_MPEG_LAYER_III);
+        QVERIFY2(qAbs(d.seconds() - seconds) < 0.03, qPrintable(QString::number(d.seconds())));
+        // Not silence: something to hear.
+        int16_t peak = 0;
+        for (int16_t s : d.samples) peak = std::max<int16_t>(peak, int16_t(std::abs(s)));
+        QVERIFY(peak > 8000);
+    }
+
+    void playingWritesTheDecodedSamples_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("104 pcm") << 104;
+        QTest::newRow("106 mpeg") << 106;
+    }
+    void playingWritesTheDecodedSamples() {
+        QFETCH(int, number);
+        const QByteArray image = platform::LoadResourceData(number);
+        const Decoded expected = DecodeFile(image, dir->path());
+        QVERIFY(!expected.samples.empty());
+
+        QElapsedTimer clock;
+        clock.start();
+        platform::PlaySoundImage(image);
+        const double elapsed = clock.elapsed() / 1000.0;
+
+        // The device may have played silence before the sound was queued and
+        // after it ran out; the sound itself must be there whole, unchanged.
+        const auto played = WithoutLeadingSilence(ReadRaw(diskAudio));
+        const auto sound = WithoutLeadingSilence(expected.samples);
+        QVERIFY2(played.size() >= sound.size(),
+                 qPrintable(QStringLiteral("%1 of %2 samples").arg(played.size()).arg(sound.size())));
+        QVERIFY(std::equal(sound.begin(), sound.end(), played.begin()));
+        // Synchronous: the call returns only once the sound has been played.
+        QVERIFY2(elapsed >= 0.8 * expected.seconds(), qPrintable(QString::number(elapsed)));
+    }
+
+    void twoPlaysFollowEachOther() {
+        const QByteArray image = platform::LoadResourceData(104);
+        const Decoded expected = DecodeFile(image, dir->path());
+        platform::PlaySoundImage(image);
+        const QString second = dir->filePath("second.raw");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(second));
+        platform::PlaySoundImage(image);
+        const auto played = WithoutLeadingSilence(ReadRaw(second));
+        const auto sound = WithoutLeadingSilence(expected.samples);
+        QVERIFY(played.size() >= sound.size());
+        QVERIFY(std::equal(sound.begin(), sound.end(), played.begin()));
+    }
+
+    void undecodableImageIsSilent_data() {
+        QTest::addColumn<QByteArray>("image");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one byte") << QByteArray(1, 'R');
+        QTest::newRow("text") << QByteArray("no sound here, only words");
+        QTest::newRow("riff header only") << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12);
+        QByteArray badFormat = platform::LoadResourceData(104).left(44);
+        badFormat[20] = '\x99';  // unknown format tag
+        badFormat[21] = '\x7f';
+        QTest::newRow("unknown format tag") << badFormat;
+        QTest::newRow("zeros") << QByteArray(4096, '\0');
+    }
+    void undecodableImageIsSilent() {
+        QFETCH(QByteArray, image);
+        const QByteArray printed = CaptureStderr(dir->path(), [&] { platform::PlaySoundImage(image); });
+        QCOMPARE(printed, QByteArray());
+        // No device was opened: the disk driver made no file.
+        QVERIFY(!QFile::exists(diskAudio));
+    }
+
+    // With no audio at all the game goes on at once and prints nothing, not
+    // even on the first play. Run in a child process: this process already
+    // has its audio set up.
+    void noAudioDeviceIsSilent() {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SDL_AUDIODRIVER", "no-such-driver");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {kPlayWithoutDevice});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardError(), QByteArray());
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("played 6\n"));
+    }
+
+    void picturesAreCarried_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("icon") << platform::kProgramIcon << QSize(32, 32);
+        QTest::newRow("large icon") << platform::kProgramIconLarge << QSize(128, 128);
+        QTest::newRow("splash white") << platform::kSplashWhite << QSize(233, 217);
+        QTest::newRow("splash grey") << platform::kSplashGrey << QSize(233, 217);
+        QTest::newRow("sound on") << platform::kSoundOnPicture << QSize(20, 16);
+        QTest::newRow("sound off") << platform::kSoundOffPicture << QSize(20, 16);
+        QTest::newRow("go") << platform::kGoPicture << QSize(33, 33);
+        QTest::newRow("refresh") << platform::kRefreshPicture << QSize(33, 33);
+        QTest::newRow("exchange") << platform::kExchangePicture << QSize(45, 37);
+        QTest::newRow("other word") << platform::kOtherWordPicture << QSize(32, 32);
+    }
+    void picturesAreCarried() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QPixmap picture(path);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), size);
+    }
+
+    void splashPicturesHaveTheirBackgrounds() {
+        const QImage white = QImage(platform::kSplashWhite).convertToFormat(QImage::Format_RGB32);
+        const QImage grey = QImage(platform::kSplashGrey).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(white.pixel(0, 0), qRgb(255, 255, 255));
+        QVERIFY(qGray(grey.pixel(0, 0)) < 230 && qGray(grey.pixel(0, 0)) > 100);
+        QVERIFY(white != grey);
+    }
+
+    void settingsFilePath_data() {
+        QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<QString>("expected");
+        const QString home = QDir::homePath();
+        QTest::newRow("set") << QByteArray("/tmp/cfg") << "/tmp/cfg/PlinvoroOstrevan/Plinvoro.txt";
+        QTest::newRow("empty") << QByteArray() << home + "/.config/PlinvoroOstrevan/Plinvoro.txt";
+        QTest::newRow("relative is ignored")
+            << QByteArray("cfg") << home + "/.config/PlinvoroOstrevan/Plinvoro.txt";
+        QTest::newRow("blanks kept") << QByteArray("/tmp/my cfg")
+                                     << "/tmp/my cfg/PlinvoroOstrevan/Plinvoro.txt";
+    }
+    void settingsFilePath() {
+        QFETCH(QByteArray, xdg);
+        QFETCH(QString, expected);
+        qputenv("XDG_CONFIG_HOME", xdg);
+        QCOMPARE(platform::SettingsFilePath(), expected);
+    }
+
+    void helpAddress() {
+        const QString address = platform::HelpAddress();
+        QCOMPARE(address, QStringLiteral("http://" PLINVORO_HELP_HOST "/plinv-ov-help.html"));
+        QVERIFY(QUrl(address, QUrl::StrictMode).isValid());
+    }
+
+    void browserAndNetworkHooks() {
+        QStringList opened;
+        platform::SetBrowserOpener([&](const QString& a) {
+            opened << a;
+            return true;
+        });
+        QVERIFY(platform::OpenInBrowser(platform::HelpAddress()));
+        QCOMPARE(opened, QStringList{platform::HelpAddress()});
+
+        platform::SetNetworkProbe([] { return false; });
+        QVERIFY(!platform::IsNetworkAlive());
+        platform::SetNetworkProbe([] { return true; });
+        QVERIFY(platform::IsNetworkAlive());
+    }
+
+    void aboutResponderGetsTheTexts() {
+        QString title, text;
+        platform::SetAboutResponder([&](const QString& t, const QString& x) {
+            title = t;
+            text = x;
+        });
+        const QString about = QStringLiteral("QUELVO\r\nPlinvoro Ostrevan: Versión 4.2");
+        platform::ShellAbout(nullptr, "Plinvoro Ostrevan", about, platform::ProgramIcon());
+        QCOMPARE(title, QStringLiteral("Plinvoro Ostrevan"));
+        QCOMPARE(text, about);
+    }
+
+    void aboutBoxShowsTitleLinesAndIcon() {
+        QString caption, shown;
+        bool hasIcon = false, wasModal = false;
+        // Answered from the box's own event loop; gives up after a while so a
+        // box that never shows cannot hang the suite.
+        QTimer poll;
+        int tries = 0;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) {
+                if (++tries > 200) QApplication::closeAllWindows();
+                return;
+            }
+            poll.stop();
+            wasModal = true;
+            caption = box->windowTitle();
+            auto* title = box->findChild<QLabel*>("aboutTitle");
+            auto* text = box->findChild<QLabel*>("aboutText");
+            auto* icon = box->findChild<QLabel*>("aboutIcon");
+            if (title && text) shown = title->text() + "\n" + text->text();
+            hasIcon = icon && !icon->pixmap().isNull();
+            box->accept();
+        });
+        poll.start(10);
+        platform::ShellAbout(nullptr, "Plinvoro Ostrevan",
+                             QStringLiteral("QUELVO\r\nPlinvoro Ostrevan: Versión 4.2"),
+                             platform::ProgramIcon());
+        QVERIFY(wasModal);
+        QCOMPARE(caption, QStringLiteral("Acerca de Plinvoro Ostrevan"));
+        QCOMPARE(shown, QStringLiteral("Plinvoro Ostrevan\nQUELVO\nPlinvoro Ostrevan: Versión 4.2"));
+        QVERIFY(hasIcon);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 2 && QByteArray(argv[1]) == kPlayWithoutDevice) {
+        QCoreApplication app(argc, argv);
+        int played = 0;
+        for (int round = 0; round < 3; ++round)
+            for (int number : {104, 106}) {
+                platform::PlaySoundImage(platform::LoadResourceData(number));
+                ++played;
+            }
+        std::printf("played %d\n", played);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    PlatformTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "platform_test.moc"

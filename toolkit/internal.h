@@ -1,0 +1,61 @@
+#pragma once
+// Pieces shared by the toolkit's own sources; windows never include this.
+#include <QColor>
+#include <QWidget>
+
+#include "toolkit/toolkit.h"
+
+class QKeyEvent;
+class QPainter;
+
+namespace tk {
+
+// The client area of a form: paints the form's BackColor and Picture and
+// turns its own mouse moves into the form's MouseMove.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(Form* form);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    Form* m_form;
+};
+
+namespace detail {
+
+inline QColor toQColor(Color c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// Text colour of a control that is itself disabled.
+inline QColor greyText() { return QColor(160, 160, 160); }
+
+void countPaint();
+
+// False while windows are being torn down without their handlers (End,
+// UnloadAll): no event handler may run then.
+bool handlersAllowed();
+void setHandlersAllowed(bool allowed);
+
+// The Windows-1252 code of a key, -1 for a key with no character (arrows,
+// function keys, Tab, modifiers).
+int keyAsciiOf(const QKeyEvent* e);
+// Sends `target` a key press that types `code` in place of `original`.
+void sendKeyAs(QWidget* target, int code, const QKeyEvent& original);
+
+// 3D edge of a push button, raised or sunken; returns the rectangle inside.
+QRect drawBevel(QPainter& p, const QRect& r, bool sunken);
+// The dotted rectangle of the keyboard focus.
+void drawFocusRect(QPainter& p, const QRect& r);
+
+// Loaded windows, in the order they were made.
+const std::vector<Form*>& loadedForms();
+void registerForm(Form* f);
+void unregisterForm(Form* f);
+
+}  // namespace detail
+}  // namespace tk

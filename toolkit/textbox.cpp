@@ -1,0 +1,197 @@
+// The text box: a QLineEdit inside a control, coloured through its palette,
+// with KeyPress codes filtered before the edit sees the key.
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProxyStyle>
+
+#include "toolkit/internal.h"
+
+namespace tk {
+
+using detail::toQColor;
+
+namespace {
+
+// The line edit asks its style for the mask character; this answers with
+// the box's own one.
+class MaskStyle : public QProxyStyle {
+public:
+    explicit MaskStyle(QChar mask) : m_mask(mask) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return m_mask.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+
+private:
+    QChar m_mask;
+};
+
+Qt::Alignment horizontal(int a) {
+    return a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+}  // namespace
+
+TextBox::TextBox(Container parent) : Control(parent, true) {
+    m_edit = new QLineEdit(this);
+    m_edit->setMouseTracking(true);
+    m_edit->setGeometry(rect());
+    m_edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_edit->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_edit);
+    // One path for typing and for code: the edit reports every real change.
+    QObject::connect(m_edit, &QLineEdit::textChanged, this, [this] { fire(Change); });
+    applyPalette();
+}
+
+TextBox::~TextBox() { m_edit->removeEventFilter(this); }
+
+QString TextBox::Text() const { return m_edit->text(); }
+
+void TextBox::setText(const QString& text) {
+    if (text == m_edit->text()) return;
+    m_edit->setText(text);
+}
+
+void TextBox::applyPalette() {
+    QPalette pal = m_edit->palette();
+    const QColor back = toQColor(m_back), fore = toQColor(m_fore);
+    // Every colour group alike: a box keeps its look in an inactive or a
+    // disabled window; only its own Enabled greys the text.
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, back);
+        pal.setColor(g, QPalette::Window, back);
+        pal.setColor(g, QPalette::Text, m_enabled ? fore : detail::greyText());
+    }
+    m_edit->setPalette(pal);
+}
+
+void TextBox::setBackColor(Color c) {
+    if (c == m_back) return;
+    m_back = c;
+    applyPalette();
+}
+
+void TextBox::setForeColor(Color c) {
+    if (c == m_fore) return;
+    m_fore = c;
+    applyPalette();
+}
+
+void TextBox::enabledChanged() { applyPalette(); }
+
+void TextBox::setAlignment(int a) {
+    if (a == m_align) return;
+    m_align = a;
+    m_edit->setAlignment(horizontal(a) | Qt::AlignVCenter);
+}
+
+void TextBox::setBorderStyle(int s) {
+    if (s == m_border) return;
+    m_border = s;
+    m_edit->setFrame(s != vbBSNone);
+}
+
+void TextBox::setMaxLength(int n) {
+    if (n == m_maxLength) return;
+    m_maxLength = n;
+    m_edit->setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::setPasswordChar(const QString& c) {
+    if (c == m_password) return;
+    m_password = c;
+    if (c.isEmpty()) {
+        m_edit->setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    // A fresh style makes the edit read the new mask character.
+    QStyle* old = m_mask;
+    m_mask = new MaskStyle(c.at(0));
+    m_mask->setParent(this);
+    m_edit->setStyle(m_mask);
+    delete old;
+    m_edit->setEchoMode(QLineEdit::Password);
+}
+
+int TextBox::SelStart() const {
+    return m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+}
+
+void TextBox::setSelStart(int pos) { m_edit->setCursorPosition(pos); }
+
+void TextBox::setSelLength(int n) {
+    const int start = SelStart();
+    if (n <= 0)
+        m_edit->setCursorPosition(start);
+    else
+        m_edit->setSelection(start, n);
+}
+
+void TextBox::resizeEvent(QResizeEvent*) { m_edit->setGeometry(rect()); }
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    // Keys the edit left alone (Enter, Escape) stop here: they already went
+    // through KeyPress, and the window must not take them as its own.
+    e->accept();
+}
+
+bool TextBox::eventFilter(QObject* o, QEvent* e) {
+    if (o != m_edit) return false;
+    switch (e->type()) {
+    case QEvent::Paint:
+        detail::countPaint();
+        return false;
+    case QEvent::KeyPress: {
+        if (m_typing) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        int code = 0;
+        if (!filterKey(k, &code)) return true;  // swallowed
+        if (code >= 0 && code != detail::keyAsciiOf(k)) {
+            // The handler changed the key: the edit types the new one.
+            m_typing = true;
+            detail::sendKeyAs(m_edit, code, *k);
+            m_typing = false;
+            return true;
+        }
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            noteFocused();
+            fire(GotFocus);
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) fire(LostFocus);
+        return false;
+    case QEvent::MouseMove:
+        fire(MouseMove);
+        return false;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) m_pressed = true;
+        fire(MouseDown);
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const bool left = m->button() == Qt::LeftButton;
+        const bool click = left && m_pressed && m_edit->rect().contains(m->position().toPoint());
+        if (left) m_pressed = false;
+        fire(MouseUp);
+        if (click) fire(Click);
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        fire(MouseDown);
+        fire(DblClick);
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace tk

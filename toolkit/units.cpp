@@ -1,0 +1,148 @@
+// Units, the 8-bit code page, and small drawing helpers shared by the controls.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/internal.h"
+
+namespace tk {
+
+int toPixels(int twips) {
+    // Round half away from zero so that negative positions mirror positive ones.
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+namespace {
+
+// Windows-1252 codes 0x80..0x9F; 0 marks the five codes without a character,
+// which map to the C1 control of the same number, as the system does.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+long g_paintCount = 0;
+bool g_handlersAllowed = true;
+
+}  // namespace
+
+int AnsiCode(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] != 0 && kHigh[i] == u) return 0x80 + i;
+    if (u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] == 0) return u;
+    return 0;
+}
+
+QChar AnsiChar(int code) {
+    code &= 0xFF;
+    if (code >= 0x80 && code < 0xA0 && kHigh[code - 0x80] != 0) return QChar(kHigh[code - 0x80]);
+    return QChar(char16_t(code));
+}
+
+QString UCase(const QString& s) {
+    QString r = s;
+    for (QChar& c : r) c = c.toUpper();
+    return r;
+}
+
+long PaintCount() { return g_paintCount; }
+
+Container::Container(Form* f) : widget(f->client()), form(f) {}
+Container::Container(Frame* f) : widget(f), form(f->form()) {}
+
+namespace detail {
+
+void countPaint() { ++g_paintCount; }
+bool handlersAllowed() { return g_handlersAllowed; }
+void setHandlersAllowed(bool allowed) { g_handlersAllowed = allowed; }
+
+int keyAsciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return -1;  // moves the focus; never a typed character
+    default:
+        break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty()) return -1;
+    const QChar c = t.at(0);
+    if (c.unicode() == 0 || c.unicode() == 127) return -1;  // Delete edits, it types nothing
+    const int code = AnsiCode(c);
+    // A character outside the code page arrives as "?", as the system's
+    // conversion gives it, so that key filters still see something to judge.
+    return code == 0 ? '?' : code;
+}
+
+void sendKeyAs(QWidget* target, int code, const QKeyEvent& original) {
+    int key = Qt::Key_unknown;
+    QString text;
+    switch (code) {
+    case 8:
+        key = Qt::Key_Backspace;
+        break;
+    case 13:
+        key = Qt::Key_Return;
+        break;
+    case 27:
+        key = Qt::Key_Escape;
+        break;
+    default: {
+        const QChar c = AnsiChar(code);
+        text = QString(c);
+        const QChar up = c.toUpper();
+        if (up.unicode() >= 0x20 && up.unicode() <= 0xFF) key = up.unicode();
+        break;
+    }
+    }
+    if (text.isEmpty() && code != 0) text = QString(QChar(char16_t(code)));
+    QKeyEvent ev(QEvent::KeyPress, key, original.modifiers() & Qt::ShiftModifier, text,
+                 original.isAutoRepeat());
+    QApplication::sendEvent(target, &ev);
+}
+
+QRect drawBevel(QPainter& p, const QRect& r, bool sunken) {
+    const QColor white(255, 255, 255), light(227, 227, 227), dark(160, 160, 160),
+        black(64, 64, 64);
+    const QRect o = r.adjusted(0, 0, -1, -1);
+    auto edge = [&](const QRect& q, const QColor& tl, const QColor& br) {
+        p.setPen(tl);
+        p.drawLine(q.topLeft(), q.topRight());
+        p.drawLine(q.topLeft(), q.bottomLeft());
+        p.setPen(br);
+        p.drawLine(q.bottomLeft(), q.bottomRight());
+        p.drawLine(q.topRight(), q.bottomRight());
+    };
+    if (sunken) {
+        edge(o, black, white);
+        edge(o.adjusted(1, 1, -1, -1), dark, light);
+    } else {
+        edge(o, white, black);
+        edge(o.adjusted(1, 1, -1, -1), light, dark);
+    }
+    return r.adjusted(2, 2, -2, -2);
+}
+
+void drawFocusRect(QPainter& p, const QRect& r) {
+    QPen pen(QColor(0, 0, 0));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace detail
+}  // namespace tk
