@@ -1,7 +1,59 @@
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include "game_data/basVariables.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
 
 namespace basVariables {
 
-void ConfSave() {}
+namespace {
+
+// Joins the eleven lines with CR LF between them (none after the last).
+// The two paths go out in the file-name encoding, so whatever path is stored
+// opens again once read back.
+QByteArray SettingsText() {
+    QByteArray text = QFile::encodeName(DesignPicture);
+    text += "\r\n";
+    text += QFile::encodeName(DesignFolder);
+    for (int k = 3; k <= 11; ++k) {
+        text += "\r\n";
+        text += ConfLine[k].toString().toLatin1();
+    }
+    return text;
+}
+
+// Replaces the file through a temporary file in the same folder, so a
+// failed save leaves the old settings whole.
+bool WriteSettings(const QByteArray& text) {
+    const QString path = platform::SettingsFilePath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QSaveFile file(path);
+    // Unbuffered, so that a write cut short (a full disk) shows in the count
+    // written: through the buffer Qt can commit a truncated file as a
+    // success. A short write leaves the temporary file to the destructor,
+    // which removes it; the old file is never touched.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (file.write(text) != text.size()) return false;
+    return file.commit();
+}
+
+}  // namespace
+
+void ConfSave() {
+    ConfLine[3] = Variant(int(DesignStyle));
+    ConfLine[11] = Variant(QString::number(ThemeIndex));
+    // Only -1 counts as true; any other value is saved as false.
+    const int16_t flags[] = {DesignTransparent, DesignWhiteLetters, DesignWhiteLines, OptShowSteps,
+                             OptSounds,         OptAutoWord,        OptAnimatedStatus};
+    for (int k = 4; k <= 10; ++k)
+        ConfLine[k] = Variant(QString::fromLatin1(flags[k - 4] == True ? "1" : "0"));
+
+    if (!WriteSettings(SettingsText()))
+        platform::MsgBox(QStringLiteral("No se pudo guardar, intente más tarde"), platform::vbInformation);
+}
 
 }  // namespace basVariables

@@ -62,9 +62,9 @@ frmInicio::frmInicio() {
     Shape3.setVisible(false);
 
     Frame2.Move(600, 120, 3495, 3255);
-    placePicture(Frame2, Image1, ":/pictures/splash_white.png");
+    placePicture(Frame2, Image1, ":/pictures/splash-white.png");
     Frame1.Move(720, 360, 3015, 2775);
-    placePicture(Frame1, ImageLogo, ":/pictures/splash_grey.png");
+    placePicture(Frame1, ImageLogo, ":/pictures/splash-grey.png");
 
     Timer1.Tick = [this] { Timer1_Timer(); };
 }

@@ -1,0 +1,450 @@
+// Game data: the settings writer, the word bank and the setter rotation.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "game_data/basVariables.h"
+#include "game_data/basWords.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "toolkit/toolkit.h"
+
+using namespace basVariables;
+
+namespace {
+
+const QString kSaveFailed = QStringLiteral("No se pudo guardar, intente más tarde");
+
+QByteArray ReadSettings() {
+    QFile f(platform::SettingsFilePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class GameDataTest : public QObject {
+    Q_OBJECT
+
+    struct Box {
+        QString prompt;
+        int style;
+        QString title;
+    };
+    std::unique_ptr<QTemporaryDir> m_config;
+    QList<Box> m_boxes;
+
+private slots:
+    void init() {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+        m_boxes.clear();
+        platform::SetMsgBoxResponder([this](const QString& prompt, int style, const QString& title) {
+            m_boxes.append({prompt, style, title});
+            return int(platform::vbOK);
+        });
+        ResetAll();
+    }
+
+    void cleanup() {
+        platform::SetMsgBoxResponder(nullptr);
+        ResetAll();
+        if (m_config) QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_config.reset();
+        tk::UnloadAll();
+    }
+
+    // ---- Settings writer ----
+
+    void firstSaveWritesTwoEmptyLinesAndNineZeros() {
+        ConfSave();
+        QCOMPARE(ReadSettings(), QByteArray("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0"));
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void savedLines_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QList<int>>("flags");  // lines 4 to 10
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QStringList>("lines");  // lines 3 to 11
+
+        QTest::addRow("all true") << 3 << QList<int>{-1, -1, -1, -1, -1, -1, -1} << 21
+                                  << QStringList{"3", "1", "1", "1", "1", "1", "1", "1", "21"};
+        QTest::addRow("one flag each") << 2 << QList<int>{0, -1, 0, 0, -1, 0, -1} << 7
+                                       << QStringList{"2", "0", "1", "0", "0", "1", "0", "1", "7"};
+        QTest::addRow("neither 0 nor -1 is false") << 1 << QList<int>{1, -2, 2, 255, -32768, 32767, 1}
+                                                   << 0
+                                                   << QStringList{"1", "0", "0", "0", "0", "0", "0", "0", "0"};
+    }
+    void savedLines() {
+        QFETCH(int, style);
+        QFETCH(QList<int>, flags);
+        QFETCH(int, theme);
+        QFETCH(QStringList, lines);
+        DesignStyle = int16_t(style);
+        int16_t* targets[] = {&DesignTransparent, &DesignWhiteLetters, &DesignWhiteLines, &OptShowSteps,
+                              &OptSounds,         &OptAutoWord,        &OptAnimatedStatus};
+        for (int i = 0; i < 7; ++i) *targets[i] = int16_t(flags[i]);
+        ThemeIndex = int16_t(theme);
+
+        ConfSave();
+
+        QCOMPARE(ReadSettings(), ("\r\n\r\n" + lines.join("\r\n")).toLatin1());
+        // The staging lines hold what was written: line 3 as a number, the
+        // rest as text.
+        QVERIFY(ConfLine[3].isNumber());
+        QCOMPARE(ConfLine[3].toNumber(), double(style));
+        for (int k = 4; k <= 11; ++k) {
+            QVERIFY2(ConfLine[k].isText(), qPrintable(QString::number(k)));
+            QCOMPARE(ConfLine[k].toString(), lines[k - 3]);
+        }
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void pathsComeBackByteForByte_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("blanks") << QStringLiteral("Mis fotos/fondo  de mar.jpg");
+        QTest::addRow("eñe and accents") << QStringLiteral("Imágenes de Peña/año nuevo.jpg");
+        QTest::addRow("greek") << QStringLiteral("Εικόνες/θάλασσα.jpg");
+        QTest::addRow("cjk") << QStringLiteral("图片/海の写真.jpg");
+        QTest::addRow("backslash and colon") << QStringLiteral("a\\b: c/d.jpg");
+    }
+    void pathsComeBackByteForByte() {
+        QFETCH(QString, name);
+        const QString picture = m_config->path() + "/pics/" + name;
+        WriteFile(picture, "x");
+        DesignPicture = picture;
+        DesignFolder = QFileInfo(picture).absolutePath() + "/";
+
+        ConfSave();
+
+        const QList<QByteArray> lines = ReadSettings().split('\n');
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines[0], QFile::encodeName(picture) + "\r");
+        const QString readPicture = QFile::decodeName(lines[0].chopped(1));
+        const QString readFolder = QFile::decodeName(lines[1].chopped(1));
+        QCOMPARE(readPicture, picture);
+        QCOMPARE(readFolder, DesignFolder);
+        QVERIFY(QFile::exists(readPicture));
+    }
+
+    void failedSave_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("folder cannot be made") << "folder";
+        QTest::addRow("write fails midway") << "write";
+        QTest::addRow("read-only file") << "readonly file";
+        QTest::addRow("read-only folder") << "readonly folder";
+    }
+    void failedSave() {
+        QFETCH(QString, how);
+        const QByteArray old = "old\r\ncontent";
+        const QString settings = platform::SettingsFilePath();
+        const QString folder = QFileInfo(settings).absolutePath();
+        struct rlimit savedLimit {};
+        if (how == "folder") {
+            // The settings folder's parent is a regular file.
+            WriteFile(m_config->path() + "/plain", "not a folder");
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path() + "/plain"));
+        } else {
+            WriteFile(settings, old);
+            if (how == "write") {
+                // Files may grow to 4 bytes only: the new text cannot be
+                // written, as on a full disk.
+                signal(SIGXFSZ, SIG_IGN);
+                getrlimit(RLIMIT_FSIZE, &savedLimit);
+                struct rlimit small = savedLimit;
+                small.rlim_cur = 4;
+                setrlimit(RLIMIT_FSIZE, &small);
+            } else {
+                if (geteuid() == 0) QSKIP("permissions do not stop root");
+                if (how == "readonly file") QFile::setPermissions(settings, QFile::ReadOwner);
+                else QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            }
+        }
+        OptSounds = True;
+        ThemeIndex = 5;
+
+        ConfSave();
+
+        if (how == "write") {
+            setrlimit(RLIMIT_FSIZE, &savedLimit);
+            signal(SIGXFSZ, SIG_DFL);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].prompt, kSaveFailed);
+        QCOMPARE(m_boxes[0].style, int(platform::vbInformation));
+        QCOMPARE(m_boxes[0].title, QStringLiteral("Plinvoro Ostrevan"));
+        // Memory keeps the new values; the file keeps the old ones whole and
+        // no temporary file is left behind.
+        QCOMPARE(ConfLine[8].toString(), QStringLiteral("1"));
+        if (how == "folder") {
+            QVERIFY(!QFile::exists(platform::SettingsFilePath()));
+        } else {
+            QCOMPARE(ReadSettings(), old);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Plinvoro.txt"});
+        }
+        // The next save, once the trouble is gone, writes normally.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+        QFile::setPermissions(platform::SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        ConfSave();
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(ReadSettings().endsWith("\r\n1\r\n0\r\n0\r\n5"));
+    }
+
+    // ---- Word bank ----
+
+    void limitsLoad() {
+        QCOMPARE(basWords::ThemeCount, int16_t(0));
+        QVERIFY(basWords::WordRange.isEmpty());
+        QVERIFY(basWords::ThemeRange.isEmpty());
+        basWords::LimitsLoad();
+        QVERIFY(basWords::WordRange.isNumber());
+        QVERIFY(basWords::ThemeRange.isNumber());
+        QCOMPARE(basWords::WordRange.toNumber(), 40.0);
+        QCOMPARE(basWords::ThemeRange.toNumber(), 42.0);
+        QCOMPARE(basWords::ThemeCount, int16_t(21));
+    }
+
+    void themeNames_data() {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("name");
+    QTest::addRow("1") << 1 << QStringLiteral("COMIDA MEXICANA");
+    QTest::addRow("2") << 2 << QStringLiteral("ESTADO MEXICANO");
+    QTest::addRow("3") << 3 << QStringLiteral("ESCUELA U OBJETO DE S/CLASES");
+    QTest::addRow("4") << 4 << QStringLiteral("CARICATURA VIEJA");
+    QTest::addRow("5") << 5 << QStringLiteral("PERSONAJE DE NINTENDO");
+    QTest::addRow("6") << 6 << QStringLiteral("CUENTO O FÁBULA");
+    QTest::addRow("7") << 7 << QStringLiteral("INVENTO IMPORTANTE");
+    QTest::addRow("8") << 8 << QStringLiteral("MEDIO DE TRANSPORTE");
+    QTest::addRow("9") << 9 << QStringLiteral("ROPA O ACCESORIO");
+    QTest::addRow("10") << 10 << QStringLiteral("LUGAR O EDIFICIO");
+    QTest::addRow("11") << 11 << QStringLiteral("PAÍS DEL MUNDO");
+    QTest::addRow("12") << 12 << QStringLiteral("ANIMAL O INSECTO");
+    QTest::addRow("13") << 13 << QStringLiteral("PLANTA O FLOR");
+    QTest::addRow("14") << 14 << QStringLiteral("FRUTA O VERDURA");
+    QTest::addRow("15") << 15 << QStringLiteral("MARCA CONOCIDA");
+    QTest::addRow("16") << 16 << QStringLiteral("ELEMENTOS O PARTE DE UNA CASA");
+    QTest::addRow("17") << 17 << QStringLiteral("INSTRUMENTO MUSICAL");
+    QTest::addRow("18") << 18 << QStringLiteral("GÉNERO MUSICAL");
+    QTest::addRow("19") << 19 << QStringLiteral("PARTES DEL CUERPO");
+    QTest::addRow("20") << 20 << QStringLiteral("PROFESION");
+    QTest::addRow("21") << 21 << QStringLiteral("MATEMÁTICAS");
+    }
+    void themeNames() {
+        QFETCH(int, theme);
+        QFETCH(QString, name);
+        basWords::ThemesLoad();
+        QCOMPARE(basWords::ThemeName[theme], name);
+    }
+
+    void themesLoadSaves() {
+        ThemeIndex = 12;
+        OptAutoWord = True;
+        basWords::ThemesLoad();
+        QCOMPARE(ReadSettings(), QByteArray("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n12"));
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void themesLoadWhenTheSaveFails() {
+        WriteFile(m_config->path() + "/plain", "not a folder");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path() + "/plain"));
+        basWords::ThemesLoad();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].prompt, kSaveFailed);
+        QCOMPARE(basWords::ThemeName[1], QStringLiteral("COMIDA MEXICANA"));
+        QCOMPARE(basWords::ThemeName[21], QStringLiteral("MATEMÁTICAS"));
+    }
+
+    void words_data() {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("word");
+    QTest::addRow("1/0") << 1 << 0 << QStringLiteral("CHALUPAS");
+    QTest::addRow("1/8") << 1 << 8 << QStringLiteral("CALDO TLALPEÑO");
+    QTest::addRow("1/19") << 1 << 19 << QStringLiteral("QUESADILLAS");
+    QTest::addRow("2/0") << 2 << 0 << QStringLiteral("DISTRITO FEDERAL");
+    QTest::addRow("2/15") << 2 << 15 << QStringLiteral("TABASCO");
+    QTest::addRow("2/19") << 2 << 19 << QStringLiteral("ZACATECAS");
+    QTest::addRow("3/0") << 3 << 0 << QStringLiteral("AULA");
+    QTest::addRow("3/4") << 3 << 4 << QStringLiteral("ALUMNO");
+    QTest::addRow("3/16") << 3 << 16 << QStringLiteral("BAÑO");
+    QTest::addRow("3/19") << 3 << 19 << QStringLiteral("CESTO DE BASURA");
+    QTest::addRow("4/0") << 4 << 0 << QStringLiteral("LA PANTERA ROSA");
+    QTest::addRow("4/11") << 4 << 11 << QStringLiteral("SCOOBY DOO");
+    QTest::addRow("4/12") << 4 << 12 << QStringLiteral("LOS SUPERSONICOS");
+    QTest::addRow("4/15") << 4 << 15 << QStringLiteral("EL PAJARO LOCO");
+    QTest::addRow("4/19") << 4 << 19 << QStringLiteral("TORTUGAS NINJAS");
+    QTest::addRow("5/0") << 5 << 0 << QStringLiteral("YOSHI");
+    QTest::addRow("5/18") << 5 << 18 << QStringLiteral("CAPITAN FALCON");
+    QTest::addRow("5/19") << 5 << 19 << QStringLiteral("BANJO");
+    QTest::addRow("6/0") << 6 << 0 << QStringLiteral("ALADINO");
+    QTest::addRow("6/6") << 6 << 6 << QStringLiteral("EL LOBO Y LOS 7 CABRITOS");
+    QTest::addRow("6/7") << 6 << 7 << QStringLiteral("EL NIÑO Y EL LOBO");
+    QTest::addRow("6/19") << 6 << 19 << QStringLiteral("ALICIA EN EL PAIS DE LAS MARAVILLAS");
+    QTest::addRow("7/0") << 7 << 0 << QStringLiteral("LA RUEDA");
+    QTest::addRow("7/11") << 7 << 11 << QStringLiteral("LA FOTOGRAFIA  Y  EL CINE");
+    QTest::addRow("7/14") << 7 << 14 << QStringLiteral("LA GRABACION Y LA TELEVISION");
+    QTest::addRow("7/19") << 7 << 19 << QStringLiteral("LA COMPUTADORA Y EL INTERNET");
+    QTest::addRow("8/0") << 8 << 0 << QStringLiteral("AVION");
+    QTest::addRow("8/3") << 8 << 3 << QStringLiteral("HELICOPTERO");
+    QTest::addRow("8/19") << 8 << 19 << QStringLiteral("SUBMARINO");
+    QTest::addRow("9/0") << 9 << 0 << QStringLiteral("CAMISA");
+    QTest::addRow("9/10") << 9 << 10 << QStringLiteral("CALCETINES");
+    QTest::addRow("9/19") << 9 << 19 << QStringLiteral("SACO Y CHALECO");
+    QTest::addRow("10/0") << 10 << 0 << QStringLiteral("ESCUELA");
+    QTest::addRow("10/17") << 10 << 17 << QStringLiteral("OFICINA POSTAL");
+    QTest::addRow("10/19") << 10 << 19 << QStringLiteral("BAR");
+    QTest::addRow("11/0") << 11 << 0 << QStringLiteral("ESTADOS UNIDOS");
+    QTest::addRow("11/6") << 11 << 6 << QStringLiteral("FRANCIA");
+    QTest::addRow("11/19") << 11 << 19 << QStringLiteral("NUEVA ZELANDA");
+    QTest::addRow("12/0") << 12 << 0 << QStringLiteral("GALLINA");
+    QTest::addRow("12/13") << 12 << 13 << QStringLiteral("TIGRE");
+    QTest::addRow("12/19") << 12 << 19 << QStringLiteral("CIERVO");
+    QTest::addRow("13/0") << 13 << 0 << QStringLiteral("ALAMO");
+    QTest::addRow("13/2") << 13 << 2 << QStringLiteral("CEDRO");
+    QTest::addRow("13/19") << 13 << 19 << QStringLiteral("SAUCE");
+    QTest::addRow("14/0") << 14 << 0 << QStringLiteral("FRESA");
+    QTest::addRow("14/9") << 14 << 9 << QStringLiteral("UVAS");
+    QTest::addRow("14/19") << 14 << 19 << QStringLiteral("ZANAHORIA");
+    QTest::addRow("15/0") << 15 << 0 << QStringLiteral("COCA COLA");
+    QTest::addRow("15/2") << 15 << 2 << QStringLiteral("IMB");
+    QTest::addRow("15/16") << 15 << 16 << QStringLiteral("DIVERSIFIED");
+    QTest::addRow("15/19") << 15 << 19 << QStringLiteral("PEPSI");
+    QTest::addRow("16/0") << 16 << 0 << QStringLiteral("CIMIENTO");
+    QTest::addRow("16/5") << 16 << 5 << QStringLiteral("RECAMARA");
+    QTest::addRow("16/9") << 16 << 9 << QStringLiteral("BAÑO");
+    QTest::addRow("16/19") << 16 << 19 << QStringLiteral("SERVICIOS");
+    QTest::addRow("17/0") << 17 << 0 << QStringLiteral("ACORDEON");
+    QTest::addRow("17/12") << 17 << 12 << QStringLiteral("BATERIA");
+    QTest::addRow("17/19") << 17 << 19 << QStringLiteral("XILOFONO");
+    QTest::addRow("18/0") << 18 << 0 << QStringLiteral("BLUES");
+    QTest::addRow("18/1") << 18 << 1 << QStringLiteral("MUSICA CLASICA");
+    QTest::addRow("18/19") << 18 << 19 << QStringLiteral("OPERA");
+    QTest::addRow("19/0") << 19 << 0 << QStringLiteral("CABEZA Y CABELLO");
+    QTest::addRow("19/8") << 19 << 8 << QStringLiteral("CUELLO");
+    QTest::addRow("19/19") << 19 << 19 << QStringLiteral("PIERNAS");
+    QTest::addRow("20/0") << 20 << 0 << QStringLiteral("MATEMATICAS");
+    QTest::addRow("20/10") << 20 << 10 << QStringLiteral("DISEÑO GRAFICO");
+    QTest::addRow("20/15") << 20 << 15 << QStringLiteral("ECONOMIA");
+    QTest::addRow("20/19") << 20 << 19 << QStringLiteral("ENSEÑANZA");
+    QTest::addRow("21/0") << 21 << 0 << QStringLiteral("PROBABILIDAD");
+    QTest::addRow("21/4") << 21 << 4 << QStringLiteral("MEDIA Y MODA");
+    QTest::addRow("21/19") << 21 << 19 << QStringLiteral("DIVISION");
+    }
+    void words() {
+        QFETCH(int, theme);
+        QFETCH(int, slot);
+        QFETCH(QString, word);
+        ThemeIndex = int16_t(theme);
+        basWords::WordsLoad();
+        QCOMPARE(basWords::ThemeWord[slot], word);
+        QCOMPARE(basWords::BankWord(theme, slot), word);
+    }
+
+    // Every word can be typed, shown in the 42 cells and won.
+    void everyWordIsPlayable() {
+        static const QRegularExpression playable(QStringLiteral("^[A-ZÑ0-9 ]+$"));
+        QSet<QString> names;
+        for (int t = 1; t <= basWords::kThemes; ++t) {
+            names.insert(basWords::BankThemeName(t));
+            for (int k = 0; k < basWords::kWordsPerTheme; ++k) {
+                const QString w = basWords::BankWord(t, k);
+                QVERIFY2(playable.match(w).hasMatch(), qPrintable(w));
+                QVERIFY2(w.size() <= 35, qPrintable(w));
+                QVERIFY2(w.trimmed() == w, qPrintable(w));
+            }
+        }
+        QCOMPARE(names.size(), 21);
+        QVERIFY(basWords::BankWord(0, 0).isEmpty());
+        QVERIFY(basWords::BankWord(22, 0).isEmpty());
+        QVERIFY(basWords::BankWord(1, 20).isEmpty());
+        QVERIFY(basWords::BankThemeName(0).isEmpty());
+    }
+
+    // Loading one theme after another leaves no word of the one before.
+    void switchingThemesReplacesEverySlot() {
+        for (int t : {6, 5, 7, 1, 21, 16, 3}) {
+            ThemeIndex = int16_t(t);
+            basWords::WordsLoad();
+            for (int k = 0; k < basWords::kWordsPerTheme; ++k)
+                QCOMPARE(basWords::ThemeWord[k], basWords::BankWord(t, k));
+        }
+    }
+
+    void wordsLoadOutsideTheBankAssignsNothing_data() {
+        QTest::addColumn<int>("index");
+        QTest::addRow("hidden theme") << 0;
+        QTest::addRow("one past the last") << 22;
+        QTest::addRow("negative") << -1;
+        QTest::addRow("large") << 32767;
+    }
+    void wordsLoadOutsideTheBankAssignsNothing() {
+        QFETCH(int, index);
+        ThemeIndex = int16_t(index);
+        basWords::WordsLoad();
+        for (const QString& w : basWords::ThemeWord) QVERIFY(w.isEmpty());
+
+        ThemeIndex = 9;
+        basWords::WordsLoad();
+        const auto before = basWords::ThemeWord;
+        ThemeIndex = int16_t(index);
+        basWords::WordsLoad();
+        QCOMPARE(basWords::ThemeWord, before);
+        QCOMPARE(basWords::ThemeWord[19], QStringLiteral("SACO Y CHALECO"));
+    }
+
+    // ---- Setter rotation ----
+
+    void playerToLast_data() {
+        QTest::addColumn<int>("setter");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("order");  // places 1 to 9 afterwards
+        QTest::addRow("three players, setter 2") << 2 << 3 << "ACBDEFGHI";
+        QTest::addRow("setter already last") << 4 << 4 << "ABCDEFGHI";
+        QTest::addRow("single player") << 1 << 1 << "ABCDEFGHI";
+        QTest::addRow("nine players, setter 1") << 1 << 9 << "BCDEFGHIA";
+        QTest::addRow("nine players, setter 5") << 5 << 9 << "ABCDFGHIE";
+        QTest::addRow("six of nine, setter 4") << 4 << 6 << "ABCEFDGHI";
+        QTest::addRow("nine players, setter 9") << 9 << 9 << "ABCDEFGHI";
+        // Outside the round's places nothing may move.
+        QTest::addRow("no players") << 1 << 0 << "ABCDEFGHI";
+        QTest::addRow("setter 0") << 0 << 5 << "ABCDEFGHI";
+        QTest::addRow("setter beyond the count") << 6 << 3 << "ABCDEFGHI";
+        QTest::addRow("count beyond nine") << 2 << 10 << "ABCDEFGHI";
+    }
+    void playerToLast() {
+        QFETCH(int, setter);
+        QFETCH(int, count);
+        QFETCH(QString, order);
+        for (int i = 1; i <= 9; ++i) PlayerName[i] = QString(QChar('A' + i - 1));
+        CurrentPlayer = int16_t(setter);
+        PlayerCount = int16_t(count);
+
+        PlayerToLast();
+
+        QString got;
+        for (int i = 1; i <= 9; ++i) got += PlayerName[i];
+        QCOMPARE(got, order);
+        QVERIFY(PlayerName[0].isEmpty());
+        QCOMPARE(CurrentPlayer, int16_t(setter));
+        QCOMPARE(PlayerCount, int16_t(count));
+    }
+};
+
+QTEST_MAIN(GameDataTest)
+#include "gamedata_test.moc"
