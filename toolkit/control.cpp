@@ -88,7 +88,10 @@ void Control::Move(int left, int top, int width, int height) {
 }
 
 void Control::setVisible(bool visible) {
-    if (visible == m_visible) return;
+    // Qt itself calls setVisible(true) on the children of a window that is
+    // being shown; that call has to reach QWidget even though the stored
+    // value does not change, or the control is never really shown.
+    if (visible == m_visible && testAttribute(Qt::WA_WState_ExplicitShowHide) && visible == !isHidden()) return;
     m_visible = visible;
     QWidget::setVisible(visible);
 }
