@@ -18,12 +18,31 @@ inline QWindow* windowOf(QWidget& w) {
 inline QPoint inWindow(QWidget& w, QPoint local) { return w.mapTo(w.window(), local); }
 inline QPoint centreOf(QWidget& w) { return inWindow(w, w.rect().center()); }
 
-inline void click(QWidget& w) { QTest::mouseClick(windowOf(w), Qt::LeftButton, {}, centreOf(w)); }
-inline void clickAt(QWidget& w, QPoint local) {
-    QTest::mouseClick(windowOf(w), Qt::LeftButton, {}, inWindow(w, local));
+// Qt drops a move to the point where the pointer already is, even when a
+// new window lies there now; such a move is nudged by a pixel so that it
+// still reaches the control.
+inline QPoint& lastPointer() {
+    static QPoint p(-1, -1);
+    return p;
 }
-inline void moveOver(QWidget& w) { QTest::mouseMove(windowOf(w), centreOf(w)); }
-inline void moveTo(QWidget& w, QPoint local) { QTest::mouseMove(windowOf(w), inWindow(w, local)); }
+inline QPoint reachable(QWidget& w, QPoint inWin) {
+    QWidget* top = w.window();
+    if (top->mapToGlobal(inWin) == lastPointer()) {
+        const QPoint nudged = inWin + QPoint(1, 1);
+        inWin = w.rect().contains(w.mapFrom(top, nudged)) ? nudged : inWin - QPoint(1, 1);
+    }
+    lastPointer() = top->mapToGlobal(inWin);
+    return inWin;
+}
+
+inline void clickAt(QWidget& w, QPoint local) {
+    QTest::mouseClick(windowOf(w), Qt::LeftButton, {}, reachable(w, inWindow(w, local)));
+}
+inline void click(QWidget& w) { clickAt(w, w.rect().center()); }
+inline void moveTo(QWidget& w, QPoint local) {
+    QTest::mouseMove(windowOf(w), reachable(w, inWindow(w, local)));
+}
+inline void moveOver(QWidget& w) { moveTo(w, w.rect().center()); }
 
 // A key to the window of w: Qt gives it to the control holding the focus,
 // or to the window itself when none does.
