@@ -1,5 +1,7 @@
 #include "startup/frmMenu.h"
 
+#include <QFontMetrics>
+
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 
@@ -32,6 +34,15 @@ int leadingNumber(const QString& text) {
     return value;
 }
 
+// The free face standing in for the designed one runs wider: the question
+// would wrap under the tiles, so it gives up a little size instead.
+void keepOnOneLine(tk::Label& l, double points) {
+    while (points > 9 && QFontMetrics(l.font()).horizontalAdvance(l.Caption()) > l.width()) {
+        points -= 0.75;
+        l.setFontSpec(MenuFont, points, true);
+    }
+}
+
 bool isCountKey(int KeyAscii) { return KeyAscii >= '1' && KeyAscii <= '9'; }
 
 }  // namespace
@@ -50,6 +61,7 @@ frmMenu::frmMenu() {
     lblMenu.setAlignment(tk::vbCenter);
     lblMenu.setBackStyle(tk::vbTransparent);
     lblMenu.setFontSpec(MenuFont, 15.75, true);
+    keepOnOneLine(lblMenu, 15.75);
 
     tile(cmdOption1, "1", 240);
     tile(cmdOption2, "2", 1440);
