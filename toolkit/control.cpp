@@ -88,11 +88,11 @@ void Control::Move(int left, int top, int width, int height) {
 }
 
 void Control::setVisible(bool visible) {
-    // Qt itself calls setVisible(true) on the children of a window that is
-    // being shown; that call has to reach QWidget even though the stored
-    // value does not change, or the control is never really shown.
-    if (visible == m_visible && testAttribute(Qt::WA_WState_ExplicitShowHide) && visible == !isHidden()) return;
     m_visible = visible;
+    // Qt shows children through this too, so the widget's own state decides
+    // whether anything is left to do: shown already, or due to show with its
+    // container; or hidden already.
+    if (visible ? isVisible() || (!isHidden() && !parentWidget()->isVisible()) : isHidden()) return;
     QWidget::setVisible(visible);
 }
 
@@ -147,9 +147,7 @@ bool Control::SetFocus() {
         // Focus first, while the window is inactive: that only records it,
         // and the activation then delivers a single focus-in to this control.
         setFocus(Qt::OtherFocusReason);
-        win->raise();
-        win->activateWindow();
-        QApplication::setActiveWindow(win);
+        m_form->activateNow();
     }
     setFocus(Qt::OtherFocusReason);
     return true;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
@@ -20,6 +21,7 @@ namespace {
 std::vector<Form*> g_forms;
 bool g_ended = false;
 bool g_quitCheckPending = false;
+int g_quitGeneration = 0;
 
 // Outer size of a window beyond its client area and menu bar, in twips:
 // title bar and borders as the design counts them, the same on every
@@ -27,16 +29,37 @@ bool g_quitCheckPending = false;
 constexpr int kFrameHeightTwips = 600;
 constexpr int kFrameWidthTwips = 120;
 
+// Quits the running event loops. With none running (tests step events by
+// hand) nothing is asked, since a quit request would stay pending and end
+// the next modal loop, a message box's, at once.
+void quitLoops() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
 // The program ends when its last window goes, as it always has. The check
 // waits for the event loop, so a window that unloads itself and then loads
 // the next one does not end it.
-void scheduleQuitCheck() {
+// A message box still open (one that reports a failed save, say) is let
+// finish first.
+void scheduleQuitCheck(int delayMs = 0) {
     if (g_quitCheckPending || !QCoreApplication::instance()) return;
     g_quitCheckPending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    const int generation = g_quitGeneration;
+    QTimer::singleShot(delayMs, QCoreApplication::instance(), [generation] {
+        if (generation != g_quitGeneration) return;  // torn down meanwhile
         g_quitCheckPending = false;
-        if (g_forms.empty()) QCoreApplication::exit(0);
+        if (!g_forms.empty()) return;
+        if (platform::MsgBoxOpen())
+            scheduleQuitCheck(100);
+        else
+            quitLoops();
     });
+}
+
+// Forgets a pending check: everything was torn down on purpose.
+void cancelQuitCheck() {
+    ++g_quitGeneration;
+    g_quitCheckPending = false;
 }
 
 }  // namespace
@@ -70,8 +93,9 @@ void End() {
     const std::vector<Form*> forms = g_forms;
     for (Form* f : forms) f->destroyNow();
     detail::setHandlersAllowed(true);
+    cancelQuitCheck();
     g_ended = true;
-    QCoreApplication::exit(0);
+    quitLoops();
 }
 
 bool Ended() { return g_ended; }
@@ -83,6 +107,7 @@ void UnloadAll() {
     for (Form* f : forms) f->destroyNow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     detail::setHandlersAllowed(true);
+    cancelQuitCheck();
 }
 
 // ---------------------------------------------------------------- ClientArea
@@ -268,7 +293,10 @@ void Form::place() {
 }
 
 void Form::activateNow() {
-    raise();
+    // Test platforms cannot stack windows and say so on every call.
+    static const bool stacks = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    if (stacks) raise();
     activateWindow();
     // Activation through the window system arrives later; setting it here
     // lets the focus (and GotFocus) follow at once.
@@ -341,9 +369,10 @@ QMenuBar* Form::menuBar() {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    // The close box unloads; a cancelled Unload keeps the window.
+    // The close box unloads; a cancelled Unload keeps the window. A
+    // disabled window takes no input, its close box included.
     e->ignore();
-    Unload();
+    if (m_enabled) Unload();
 }
 
 void Form::resizeEvent(QResizeEvent* e) {

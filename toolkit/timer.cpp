@@ -8,7 +8,7 @@
 namespace tk {
 
 Timer::Timer(Form* owner, int intervalMs, bool enabled)
-    : m_timer(new QTimer(owner)), m_enabled(enabled), m_interval(intervalMs), m_owner(owner) {
+    : m_timer(new QTimer), m_enabled(enabled), m_interval(intervalMs), m_owner(owner) {
     m_timer->setTimerType(Qt::PreciseTimer);
     owner->m_timers.push_back(this);
     QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] {

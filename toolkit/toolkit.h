@@ -25,6 +25,7 @@ class QMenuBar;
 class QMenu;
 class QAction;
 class QLineEdit;
+class QListWidget;
 class QApplication;
 class QStyle;
 class QMouseEvent;
@@ -427,8 +428,72 @@ protected:
     QStringList m_items;
 };
 
+// Base of the folder and file lists: a list widget inside a control,
+// coloured like a text box.
+class PathList : public Control {
+public:
+    explicit PathList(Container parent);
+    Color BackColor() const { return m_back; }
+    void setBackColor(Color c);
+    Color ForeColor() const { return m_fore; }
+    void setForeColor(Color c);
+    int ListCount() const;
+    QString List(int i) const;  // "" beyond the end
+    int ListIndex() const;      // -1: none
+    QListWidget* list() const { return m_list; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void enabledChanged() override;
+    void applyPalette();
+    QListWidget* m_list;
+    Color m_back = vbWhite;
+    Color m_fore = vbBlack;
+};
+
+// Folder list: the folders from the root "/" down to Path, then the
+// subfolders of Path. Pointing it at another folder, from code or by a
+// double click, runs Change.
+class DirListBox : public PathList {
+public:
+    explicit DirListBox(Container parent);
+    QString Path() const { return m_path; }
+    // False, and nothing changes, when the folder does not exist.
+    bool setPath(const QString& path);
+    // Reads the disk again for the current folder, without Change.
+    void Refresh();
+    Event Change;
+
+private:
+    void fill();
+    QString m_path;
+};
+
+// File list: the files of Path matching Pattern (a glob such as "*.jpg",
+// case-insensitive; several separated by ';'), sorted. A user's click on a
+// file, or setting ListIndex from code to another row, runs Click.
+class FileListBox : public PathList {
+public:
+    explicit FileListBox(Container parent);
+    QString Path() const { return m_path; }
+    void setPath(const QString& path);
+    QString Pattern() const { return m_pattern; }
+    void setPattern(const QString& pattern);
+    void Refresh();
+    void setListIndex(int i);
+    // The file picked, "" for none.
+    QString FileName() const;
+
+private:
+    void fill();
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+};
+
 // Interval in ms and Enabled; enabling a disabled timer starts a fresh
-// interval. Tick runs on the user-interface thread.
+// interval. Tick runs on the user-interface thread. A member of its form:
+// the form's unload stops it.
 class Timer {
 public:
     Timer(Form* owner, int intervalMs, bool enabled);
@@ -438,6 +503,7 @@ public:
     int Interval() const { return m_interval; }
     void setInterval(int ms);
     Event Tick;
+    QTimer* timer() const { return m_timer; }
 
 private:
     friend class Form;
@@ -604,11 +670,14 @@ template <class T>
 class FormOf : public Form {
 public:
     static T& instance() {
-        if (!s_instance) {
-            s_instance = new T;
-            s_instance->runLoad();
-        }
-        return *s_instance;
+        if (s_instance) return *s_instance;
+        // Known as the instance before Load runs, so Load may reach its own
+        // window through instance(); a Load that unloads the window still
+        // hands back the (going) object.
+        T* f = new T;
+        s_instance = f;
+        f->runLoad();
+        return *f;
     }
     static bool isLoaded() { return s_instance != nullptr; }
 

@@ -1,0 +1,192 @@
+// Folder and file lists on QListWidget: the folder list's Change runs for
+// every change of folder, made by code or by a double click.
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+#include "toolkit/internal.h"
+
+namespace tk {
+
+using detail::toQColor;
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+QString normalFolder(const QString& path) {
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- PathList
+
+PathList::PathList(Container parent) : Control(parent, true) {
+    m_list = new QListWidget(this);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setMouseTracking(true);
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_list);
+    applyPalette();
+}
+
+void PathList::applyPalette() {
+    QPalette pal = m_list->palette();
+    const QColor back = toQColor(m_back), fore = toQColor(m_fore);
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, back);
+        pal.setColor(g, QPalette::Text, m_enabled ? fore : detail::greyText());
+    }
+    m_list->setPalette(pal);
+}
+
+void PathList::setBackColor(Color c) {
+    if (c == m_back) return;
+    m_back = c;
+    applyPalette();
+}
+
+void PathList::setForeColor(Color c) {
+    if (c == m_fore) return;
+    m_fore = c;
+    applyPalette();
+}
+
+void PathList::enabledChanged() { applyPalette(); }
+
+int PathList::ListCount() const { return m_list->count(); }
+
+QString PathList::List(int i) const {
+    const QListWidgetItem* item = i >= 0 ? m_list->item(i) : nullptr;
+    return item ? item->text().trimmed() : QString();
+}
+
+int PathList::ListIndex() const { return m_list->currentRow(); }
+
+void PathList::resizeEvent(QResizeEvent*) { m_list->setGeometry(rect()); }
+
+bool PathList::eventFilter(QObject* o, QEvent* e) {
+    if (o == m_list) {
+        if (e->type() == QEvent::FocusIn) {
+            noteFocused();
+            fire(GotFocus);
+        } else if (e->type() == QEvent::FocusOut) {
+            fire(LostFocus);
+        }
+        return false;
+    }
+    switch (e->type()) {
+    case QEvent::Paint:
+        detail::countPaint();
+        break;
+    case QEvent::MouseMove:
+        fire(MouseMove);
+        break;
+    case QEvent::MouseButtonPress:
+        fire(MouseDown);
+        break;
+    case QEvent::MouseButtonRelease:
+        fire(MouseUp);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- DirListBox
+
+DirListBox::DirListBox(Container parent) : PathList(parent) {
+    QObject::connect(m_list, &QListWidget::itemDoubleClicked, this,
+                     [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
+    m_path = normalFolder(QDir::currentPath());
+    fill();
+}
+
+bool DirListBox::setPath(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isDir()) return false;
+    const QString folder = normalFolder(path);
+    if (folder == m_path) return true;
+    m_path = folder;
+    fill();
+    fire(Change);
+    return true;
+}
+
+void DirListBox::Refresh() { fill(); }
+
+void DirListBox::fill() {
+    m_list->clear();
+    // The chain from the root down, each level indented one step further.
+    QStringList chain;
+    for (QDir d(m_path);; ) {
+        chain.prepend(d.absolutePath());
+        if (d.isRoot() || !d.cdUp()) break;
+    }
+    int depth = 0;
+    for (const QString& folder : chain) {
+        const QString name = depth == 0 ? folder : QFileInfo(folder).fileName();
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, m_list);
+        item->setData(kPathRole, folder);
+        ++depth;
+    }
+    m_list->setCurrentRow(int(chain.size()) - 1);
+    const QStringList subs = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase);
+    for (const QString& sub : subs) {
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, m_list);
+        item->setData(kPathRole, QDir(m_path).filePath(sub));
+    }
+}
+
+// ---------------------------------------------------------------- FileListBox
+
+FileListBox::FileListBox(Container parent) : PathList(parent) {
+    QObject::connect(m_list, &QListWidget::itemClicked, this, [this] { fire(Click); });
+    m_path = normalFolder(QDir::currentPath());
+    fill();
+}
+
+void FileListBox::setPath(const QString& path) {
+    const QString folder = normalFolder(path);
+    if (folder == m_path) return;
+    m_path = folder;
+    fill();
+}
+
+void FileListBox::setPattern(const QString& pattern) {
+    if (pattern == m_pattern) return;
+    m_pattern = pattern;
+    fill();
+}
+
+void FileListBox::Refresh() { fill(); }
+
+void FileListBox::setListIndex(int i) {
+    if (i < -1 || i >= m_list->count() || i == m_list->currentRow()) return;
+    m_list->setCurrentRow(i);
+    fire(Click);
+}
+
+QString FileListBox::FileName() const {
+    const QListWidgetItem* item = m_list->currentItem();
+    return item ? item->text() : QString();
+}
+
+void FileListBox::fill() {
+    m_list->clear();
+    QDir dir(m_path);
+    dir.setNameFilters(m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    // Name filters ignore case unless told otherwise: ".JPG" is a ".jpg" too.
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    m_list->addItems(dir.entryList());
+}
+
+}  // namespace tk
