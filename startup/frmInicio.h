@@ -14,9 +14,9 @@ public:
     void Timer1_Timer();
 
     // The animation's own state.
-    int16_t FadeLevel = 0;              // grey level of the title
-    int16_t FadeFinished = tk::False;   // the title has reached black
-    int16_t EndCount = 0;               // ticks since the red bar reached the left edge
+    int16_t FadeLevel = 0;             // grey level of the title
+    int16_t FadeFinished = tk::False;  // the title has reached black
+    int16_t EndCount = 0;              // ticks since the red bar reached the left edge
 
     // ---- Graphical controls, bottom of the stack first.
     tk::Shape Shape5{this};  // black panel behind the pictures

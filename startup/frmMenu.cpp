@@ -43,7 +43,9 @@ void keepOnOneLine(tk::Label& l, double points) {
     }
 }
 
-bool isCountKey(int KeyAscii) { return KeyAscii >= '1' && KeyAscii <= '9'; }
+bool isCountKey(int KeyAscii) {
+    return KeyAscii >= '1' && KeyAscii <= '9';
+}
 
 }  // namespace
 
@@ -216,9 +218,13 @@ void frmMenu::chooseThroughBox() {
     cmdOk_Click();
 }
 
-void frmMenu::lblMask_Click() { chooseThroughBox(); }
+void frmMenu::lblMask_Click() {
+    chooseThroughBox();
+}
 
-void frmMenu::cmdOption4_Click() { chooseThroughBox(); }
+void frmMenu::cmdOption4_Click() {
+    chooseThroughBox();
+}
 
 void frmMenu::cmdOption4_KeyPress(int& KeyAscii) {
     // A digit replaces the box's one character instead of being refused by

@@ -30,7 +30,9 @@ void setColours(tk::TextBox& box, tk::Color fore, tk::Color back) {
 
 }  // namespace
 
-QString frmNames::DefaultName(int row) { return QString("Jugador %1").arg(row); }
+QString frmNames::DefaultName(int row) {
+    return QString("Jugador %1").arg(row);
+}
 
 frmNames::frmNames() {
     setCaption("JUGADORES:");

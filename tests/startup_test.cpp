@@ -1,15 +1,15 @@
 // The splash window, the player-count menu and the player names window.
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QEventLoop>
 #include <QTest>
-#include <memory>
+#include <QTimer>
 
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
-#include "platform/msgbox.h"
 #include "startup/frmInicio.h"
 #include "startup/frmMenu.h"
 #include "startup/frmNames.h"
+#include "tests/support.h"
 #include "tests/user_input.h"
 #include "toolkit/toolkit.h"
 
@@ -32,12 +32,9 @@ void setDefaultNames() {
 class StartupTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config;
-
     frmMenu& showMenu() {
         frmMenu& m = frmMenu::instance();
-        m.Show();
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(&m)); }();
+        [&] { QVERIFY(support::showAndWait(m)); }();
         return m;
     }
 
@@ -59,24 +56,17 @@ class StartupTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { tk::InitApplication(*qApp); }
+    void initTestCase() { support::initSuite(); }
 
     void init() {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        support::initCase();
         basVariables::ResetAll();
-        tk::ResetEnded();
-        platform::SetMsgBoxResponder([](const QString& prompt, int, const QString&) {
-            qWarning("unexpected message box: %s", qPrintable(prompt));
-            return platform::vbNo;
-        });
     }
 
     void cleanup() {
-        tk::UnloadAll();
-        platform::SetMsgBoxResponder(nullptr);
+        QVERIFY2(support::msgBoxes().empty(), "no window here asks anything");
+        support::cleanupCase();
         basVariables::ResetAll();
-        m_config.reset();
     }
 
     // ---------------------------------------------------------------- splash
@@ -100,20 +90,33 @@ private slots:
         QTest::addColumn<bool>("barsBlue");
         QTest::addColumn<int>("endCount");
 
-        QTest::newRow("before the first tick") << 0 << 255 << false << 15 << 15 << false << 6120 << 15 << 720 << false << 0;
-        QTest::newRow("tick 1") << 1 << 240 << false << 135 << 15 << false << 5930 << 205 << 780 << false << 0;
-        QTest::newRow("tick 2") << 2 << 230 << false << 255 << 15 << false << 5740 << 395 << 840 << false << 0;
-        QTest::newRow("tick 24") << 24 << 10 << false << 2895 << 15 << false << 1560 << 4575 << 2160 << false << 0;
-        QTest::newRow("tick 25: black") << 25 << 0 << false << 3015 << 15 << false << 1370 << 4765 << 2220 << false << 0;
-        QTest::newRow("tick 26: fade over") << 26 << 0 << true << 3135 << 15 << false << 1180 << 4955 << 2280 << false << 0;
-        QTest::newRow("tick 28") << 28 << 0 << true << 3375 << 15 << false << 800 << 5335 << 2400 << false << 0;
-        QTest::newRow("tick 29: corner grows") << 29 << 0 << true << 3495 << 135 << false << 610 << 5525 << 2460 << false << 0;
-        QTest::newRow("tick 30: bars join") << 30 << 0 << true << 3615 << 255 << true << 420 << 5715 << 2520 << true << 0;
-        QTest::newRow("tick 31") << 31 << 0 << true << 3735 << 375 << true << 230 << 5905 << 2580 << true << 0;
+        QTest::newRow("before the first tick")
+            << 0 << 255 << false << 15 << 15 << false << 6120 << 15 << 720 << false << 0;
+        QTest::newRow("tick 1") << 1 << 240 << false << 135 << 15 << false << 5930 << 205 << 780 << false
+                                << 0;
+        QTest::newRow("tick 2") << 2 << 230 << false << 255 << 15 << false << 5740 << 395 << 840 << false
+                                << 0;
+        QTest::newRow("tick 24") << 24 << 10 << false << 2895 << 15 << false << 1560 << 4575 << 2160 << false
+                                 << 0;
+        QTest::newRow("tick 25: black")
+            << 25 << 0 << false << 3015 << 15 << false << 1370 << 4765 << 2220 << false << 0;
+        QTest::newRow("tick 26: fade over")
+            << 26 << 0 << true << 3135 << 15 << false << 1180 << 4955 << 2280 << false << 0;
+        QTest::newRow("tick 28") << 28 << 0 << true << 3375 << 15 << false << 800 << 5335 << 2400 << false
+                                 << 0;
+        QTest::newRow("tick 29: corner grows")
+            << 29 << 0 << true << 3495 << 135 << false << 610 << 5525 << 2460 << false << 0;
+        QTest::newRow("tick 30: bars join")
+            << 30 << 0 << true << 3615 << 255 << true << 420 << 5715 << 2520 << true << 0;
+        QTest::newRow("tick 31") << 31 << 0 << true << 3735 << 375 << true << 230 << 5905 << 2580 << true
+                                 << 0;
         QTest::newRow("tick 32") << 32 << 0 << true << 3855 << 495 << true << 40 << 6095 << 2640 << true << 0;
-        QTest::newRow("tick 33: red bar past the edge") << 33 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true << 0;
-        QTest::newRow("tick 34") << 34 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true << 1;
-        QTest::newRow("tick 37") << 37 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true << 4;
+        QTest::newRow("tick 33: red bar past the edge")
+            << 33 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true << 0;
+        QTest::newRow("tick 34") << 34 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true
+                                 << 1;
+        QTest::newRow("tick 37") << 37 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true
+                                 << 4;
     }
 
     void splashCourse() {
@@ -308,14 +311,23 @@ private slots:
         QTest::addColumn<bool>("boxShown");
 
         // Each row starts with the mouse over tile "2".
-        QTest::newRow("tile 1") << "tile 1" << "Juega Solo." << Green << Blue << Blue << false;
-        QTest::newRow("tile 2") << "tile 2" << "Juega con 1 amigo." << Red << Green << Blue << false;
-        QTest::newRow("tile 3") << "tile 3" << "Juega con 2 amigos." << Red << Blue << Green << false;
-        QTest::newRow("+ label: legend and tiles as before") << "plus" << "Juega con 1 amigo." << Red << Green << Blue << true;
-        QTest::newRow("the box") << "box" << "Juega con varios amigos." << Red << Blue << Blue << true;
-        QTest::newRow("the question") << "question" << "BIENVENIDOS" << Red << Blue << Blue << false;
-        QTest::newRow("the background") << "background" << "" << Red << Blue << Blue << false;
-        QTest::newRow("background after the box") << "box, background" << "" << Red << Blue << Blue << false;
+        QTest::newRow("tile 1") << "tile 1"
+                                << "Juega Solo." << Green << Blue << Blue << false;
+        QTest::newRow("tile 2") << "tile 2"
+                                << "Juega con 1 amigo." << Red << Green << Blue << false;
+        QTest::newRow("tile 3") << "tile 3"
+                                << "Juega con 2 amigos." << Red << Blue << Green << false;
+        QTest::newRow("+ label: legend and tiles as before")
+            << "plus"
+            << "Juega con 1 amigo." << Red << Green << Blue << true;
+        QTest::newRow("the box") << "box"
+                                 << "Juega con varios amigos." << Red << Blue << Blue << true;
+        QTest::newRow("the question") << "question"
+                                      << "BIENVENIDOS" << Red << Blue << Blue << false;
+        QTest::newRow("the background") << "background"
+                                        << "" << Red << Blue << Blue << false;
+        QTest::newRow("background after the box") << "box, background"
+                                                  << "" << Red << Blue << Blue << false;
     }
 
     void menuHover() {
@@ -388,13 +400,17 @@ private slots:
         QCOMPARE(m.cmdOption4.BackColor(), Red);
     }
 
-    void menuCloseBoxMakesNoChoice() {
+    void menuCloseBoxEndsTheProgram() {
         frmMenu& m = showMenu();
         m.close();
-        QTRY_VERIFY(!frmMenu::isLoaded());
+        QVERIFY(!frmMenu::isLoaded());
         QVERIFY(!frmVesko::isLoaded());
         QCOMPARE(int(PlayerCount), 0);
         QCOMPARE(int(CurrentPlayer), 0);
+        // With no window left, the program's event loop ends.
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, [&] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 0);
     }
 
     // ---------------------------------------------------------------- names
@@ -469,7 +485,8 @@ private slots:
         setDefaultNames();
         frmNames& n = openNames(True, 2);
         QTRY_VERIFY(input::hasFocus(n.txtPlayer[1]));
-        QList<QWidget*> order{&n.txtPlayer[2], &n.cmdOk, &n.Check[1], &n.Check[2], &n.cmdChange, &n.txtPlayer[1]};
+        QList<QWidget*> order{&n.txtPlayer[2], &n.cmdOk,     &n.Check[1],
+                              &n.Check[2],     &n.cmdChange, &n.txtPlayer[1]};
         for (QWidget* w : order) {
             input::key(n, Qt::Key_Tab);
             QVERIFY(input::hasFocus(*w));

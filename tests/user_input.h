@@ -15,8 +15,12 @@ inline QWindow* windowOf(QWidget& w) {
 }
 
 // The centre of a control, or a point of it, in its window's coordinates.
-inline QPoint inWindow(QWidget& w, QPoint local) { return w.mapTo(w.window(), local); }
-inline QPoint centreOf(QWidget& w) { return inWindow(w, w.rect().center()); }
+inline QPoint inWindow(QWidget& w, QPoint local) {
+    return w.mapTo(w.window(), local);
+}
+inline QPoint centreOf(QWidget& w) {
+    return inWindow(w, w.rect().center());
+}
 
 // Qt drops a move to the point where the pointer already is, even when a
 // new window lies there now; such a move is nudged by a pixel so that it
@@ -38,11 +42,15 @@ inline QPoint reachable(QWidget& w, QPoint inWin) {
 inline void clickAt(QWidget& w, QPoint local) {
     QTest::mouseClick(windowOf(w), Qt::LeftButton, {}, reachable(w, inWindow(w, local)));
 }
-inline void click(QWidget& w) { clickAt(w, w.rect().center()); }
+inline void click(QWidget& w) {
+    clickAt(w, w.rect().center());
+}
 inline void moveTo(QWidget& w, QPoint local) {
     QTest::mouseMove(windowOf(w), reachable(w, inWindow(w, local)));
 }
-inline void moveOver(QWidget& w) { moveTo(w, w.rect().center()); }
+inline void moveOver(QWidget& w) {
+    moveTo(w, w.rect().center());
+}
 
 // A key to the window of w: Qt gives it to the control holding the focus,
 // or to the window itself when none does.
@@ -67,7 +75,9 @@ inline void type(QWidget& w, const QString& text) {
     for (QChar c : text) key(w, keyOf(c), QString(c));
 }
 
-inline void enter(QWidget& w) { key(w, Qt::Key_Return, "\r"); }
+inline void enter(QWidget& w) {
+    key(w, Qt::Key_Return, "\r");
+}
 
 // Whether the control, or a part of it, holds the keyboard focus.
 inline bool hasFocus(const QWidget& w) {
