@@ -90,33 +90,24 @@ private slots:
         QTest::addColumn<bool>("barsBlue");
         QTest::addColumn<int>("endCount");
 
-        QTest::newRow("before the first tick")
-            << 0 << 255 << false << 15 << 15 << false << 6120 << 15 << 720 << false << 0;
-        QTest::newRow("tick 1") << 1 << 240 << false << 135 << 15 << false << 5930 << 205 << 780 << false
-                                << 0;
-        QTest::newRow("tick 2") << 2 << 230 << false << 255 << 15 << false << 5740 << 395 << 840 << false
-                                << 0;
-        QTest::newRow("tick 24") << 24 << 10 << false << 2895 << 15 << false << 1560 << 4575 << 2160 << false
-                                 << 0;
-        QTest::newRow("tick 25: black")
-            << 25 << 0 << false << 3015 << 15 << false << 1370 << 4765 << 2220 << false << 0;
-        QTest::newRow("tick 26: fade over")
-            << 26 << 0 << true << 3135 << 15 << false << 1180 << 4955 << 2280 << false << 0;
-        QTest::newRow("tick 28") << 28 << 0 << true << 3375 << 15 << false << 800 << 5335 << 2400 << false
-                                 << 0;
-        QTest::newRow("tick 29: corner grows")
-            << 29 << 0 << true << 3495 << 135 << false << 610 << 5525 << 2460 << false << 0;
-        QTest::newRow("tick 30: bars join")
-            << 30 << 0 << true << 3615 << 255 << true << 420 << 5715 << 2520 << true << 0;
-        QTest::newRow("tick 31") << 31 << 0 << true << 3735 << 375 << true << 230 << 5905 << 2580 << true
-                                 << 0;
-        QTest::newRow("tick 32") << 32 << 0 << true << 3855 << 495 << true << 40 << 6095 << 2640 << true << 0;
-        QTest::newRow("tick 33: red bar past the edge")
-            << 33 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true << 0;
-        QTest::newRow("tick 34") << 34 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true
-                                 << 1;
-        QTest::newRow("tick 37") << 37 << 0 << true << 3855 << 495 << true << -150 << 6285 << 2700 << true
-                                 << 4;
+        // clang-format off
+        // ticks, grey, fade over, green height, corner height, corner shown, red left, red width,
+        // logo left, bars blue, end count
+        QTest::newRow("before the first tick")           <<  0 << 255 << false <<   15 <<  15 << false <<  6120 <<   15 <<  720 << false << 0;
+        QTest::newRow("tick 1")                          <<  1 << 240 << false <<  135 <<  15 << false <<  5930 <<  205 <<  780 << false << 0;
+        QTest::newRow("tick 2")                          <<  2 << 230 << false <<  255 <<  15 << false <<  5740 <<  395 <<  840 << false << 0;
+        QTest::newRow("tick 24")                         << 24 <<  10 << false << 2895 <<  15 << false <<  1560 << 4575 << 2160 << false << 0;
+        QTest::newRow("tick 25: black")                  << 25 <<   0 << false << 3015 <<  15 << false <<  1370 << 4765 << 2220 << false << 0;
+        QTest::newRow("tick 26: fade over")              << 26 <<   0 <<  true << 3135 <<  15 << false <<  1180 << 4955 << 2280 << false << 0;
+        QTest::newRow("tick 28")                         << 28 <<   0 <<  true << 3375 <<  15 << false <<   800 << 5335 << 2400 << false << 0;
+        QTest::newRow("tick 29: corner grows")           << 29 <<   0 <<  true << 3495 << 135 << false <<   610 << 5525 << 2460 << false << 0;
+        QTest::newRow("tick 30: bars join")              << 30 <<   0 <<  true << 3615 << 255 <<  true <<   420 << 5715 << 2520 <<  true << 0;
+        QTest::newRow("tick 31")                         << 31 <<   0 <<  true << 3735 << 375 <<  true <<   230 << 5905 << 2580 <<  true << 0;
+        QTest::newRow("tick 32")                         << 32 <<   0 <<  true << 3855 << 495 <<  true <<    40 << 6095 << 2640 <<  true << 0;
+        QTest::newRow("tick 33: red bar past the edge")  << 33 <<   0 <<  true << 3855 << 495 <<  true <<  -150 << 6285 << 2700 <<  true << 0;
+        QTest::newRow("tick 34")                         << 34 <<   0 <<  true << 3855 << 495 <<  true <<  -150 << 6285 << 2700 <<  true << 1;
+        QTest::newRow("tick 37")                         << 37 <<   0 <<  true << 3855 << 495 <<  true <<  -150 << 6285 << 2700 <<  true << 4;
+        // clang-format on
     }
 
     void splashCourse() {
