@@ -1,22 +1,26 @@
 #!/bin/bash
 # Start-up time and peak memory of the game, each against an empty Qt
 # Widgets window started the same way, in one run on one private Xvfb
-# display. Run by hand:  bench/startup.sh [build-dir] [runs]
+# display. Run by hand.
 #
 # Start-up: from just before the process is started to the moment its first
 # window is mapped and viewable on the display (polled with xdotool, a few
 # milliseconds a poll). Peak memory: the maximum resident set size that
 # /usr/bin/time reports, for the empty window shown for a moment and for a
 # whole game played through the real windows with xdotool.
+#
+#   bench/startup.sh [runs]          builds into $BUILD_DIR (build-bench)
+#
 set -euo pipefail
 
-build=${1:-build}
-runs=${2:-10}
+bench_dir=$(cd "$(dirname "$0")" && pwd)
+cd "$bench_dir/.."
+runs=${1:-10}
+build=${BUILD_DIR:-build-bench}
+cmake -S . -B "$build" -DPLINVORO_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target plinvoro bench_empty_window >/dev/null
 game=$build/app/plinvoro
 empty=$build/bench/bench_empty_window
-for p in "$game" "$empty"; do
-    [[ -x $p ]] || { echo "missing $p: build first (cmake --build $build)" >&2; exit 1; }
-done
 
 # A display of our own, and a settings folder that is not the user's.
 display=:$((100 + RANDOM % 800))
@@ -108,7 +112,7 @@ drive_empty() {
     sleep 1
 }
 
-source "$(dirname "$0")/drive_game.sh"
+source "$bench_dir/drive_game.sh"
 
 m_empty=$(peak_rss drive_empty "$empty")
 m_game=$(peak_rss drive_game "$game")
