@@ -3,6 +3,8 @@
 // to whatever control lies under the pointer or holds the focus, so hidden,
 // disabled and covered controls behave as they do on screen.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -77,6 +79,16 @@ inline void type(QWidget& w, const QString& text) {
 
 inline void enter(QWidget& w) {
     key(w, Qt::Key_Return, "\r");
+}
+
+// Chooses a menu entry with the mouse: the menu's title on the bar, then
+// the entry in the menu that drops down.
+inline bool chooseMenu(QMenuBar* bar, QMenu* menu, QAction* entry) {
+    QWidget& b = *bar;
+    clickAt(b, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([&] { return menu->isVisible(); })) return false;
+    clickAt(*menu, menu->actionGeometry(entry).center());
+    return true;
 }
 
 // Whether the control, or a part of it, holds the keyboard focus.
