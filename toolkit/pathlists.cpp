@@ -110,7 +110,11 @@ DirListBox::DirListBox(Container parent) : PathList(parent) {
 }
 
 bool DirListBox::setPath(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isDir()) return false;
+    // A folder this user may not list (no read or search right) cannot be
+    // opened either; a NUL would cut the name short on its way to the system.
+    if (path.isEmpty() || path.contains(QChar(0))) return false;
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return false;
     const QString folder = normalFolder(path);
     if (folder == m_path) return true;
     m_path = folder;
