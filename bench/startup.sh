@@ -90,23 +90,6 @@ peak_rss() {
     tail -n 1 "$report"
 }
 
-window_of() {  # name, waiting for it
-    local id
-    for _ in $(seq 400); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [[ -n $id ]] && { echo "$id"; return; }
-        sleep 0.025
-    done
-    echo "window $1 did not show" >&2
-    exit 1
-}
-
-# Clicks the point (x, y) given in twips of the window's client area.
-click_twips() {
-    xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1
-    sleep 0.15
-}
-
 drive_empty() {
     window_of '^bench_empty_window$' >/dev/null
     sleep 1

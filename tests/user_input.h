@@ -87,6 +87,7 @@ inline bool chooseMenu(QMenuBar* bar, QMenu* menu, QAction* entry) {
     QWidget& b = *bar;
     clickAt(b, bar->actionGeometry(menu->menuAction()).center());
     if (!QTest::qWaitFor([&] { return menu->isVisible(); })) return false;
+    moveTo(*menu, menu->actionGeometry(entry).center());
     clickAt(*menu, menu->actionGeometry(entry).center());
     return true;
 }
