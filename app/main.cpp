@@ -1,12 +1,15 @@
+// The program's entry: the splash window, then the event loop.
 #include <QApplication>
 
+#include "startup/frmInicio.h"
 #include "toolkit/toolkit.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // The game takes no command-line arguments: only the program's name is
+    // handed on, so nothing typed after it changes what the program does.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
     tk::InitApplication(app);
-    auto* form = new tk::Form;
-    form->setCaption(tk::AppTitle());
-    form->Show();
+    frmInicio::instance().Show();
     return app.exec();
 }
