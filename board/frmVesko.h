@@ -113,19 +113,19 @@ public:
     tk::MenuItem mnuMenuNew{mnuMenu, "Nuevo juego", "F2"};
     tk::MenuItem mnuKeyBoard{mnuMenu, "Mostrar teclado", "F3"};
     tk::MenuItem mnuMenuBack{mnuMenu, "Volver al menu"};
-    int sepMenu = (mnuMenu.addSeparator(), 0);
+    tk::MenuSeparator sepMenu{mnuMenu};
     tk::MenuItem mnuMenuExit{mnuMenu, "Salir"};
     tk::Menu mnuOptions{this, "Opciones"};
     tk::MenuItem mnuMenuLessons{mnuOptions, "Señalar pasos", "Ctrl+P"};
     tk::MenuItem mnuSounds{mnuOptions, "Mostrar sonidos", "Ctrl+S"};
     tk::MenuItem mnuMenuAuto{mnuOptions, "Palabra automática", "Ctrl+A"};
     tk::MenuItem mnuMenuTime{mnuOptions, "Estado animado"};
-    int sepOptions = (mnuOptions.addSeparator(), 0);
+    tk::MenuSeparator sepOptions{mnuOptions};
     tk::MenuItem mnuNames{mnuOptions, "Editar jugadores", "Ctrl+J"};
     tk::MenuItem mnuMenuColors{mnuOptions, "Cambiar diseño"};
     tk::Menu mnuHelp{this, "Ayuda"};
     tk::MenuItem mnuHelpAyuda{mnuHelp, "Ver la Ayuda", "F1"};
-    int sepHelp = (mnuHelp.addSeparator(), 0);
+    tk::MenuSeparator sepHelp{mnuHelp};
     tk::MenuItem mnuHelpAbout{mnuHelp, "Acerca de Plinvoro OV"};
 
     // ---- Graphical controls, bottom of the stack first.

@@ -555,6 +555,12 @@ private:
     Form* m_owner;
 };
 
+// A separator line between the entries made before and after it.
+class MenuSeparator {
+public:
+    explicit MenuSeparator(Menu& menu) { menu.addSeparator(); }
+};
+
 // ---------------------------------------------------------------- forms
 
 // The client area of a form: its background colour and picture, the
