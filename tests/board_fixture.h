@@ -10,6 +10,7 @@
 
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
+#include "board_round.h"
 #include "game_data/basVariables.h"
 #include "tests/support.h"
 
@@ -18,20 +19,8 @@ namespace fixture {
 // Starts a round on the loaded board with a typed phrase, as the phrase
 // hand-over does, and lays it into the cells.
 inline frmVesko& StartRound(const QString& phrase) {
-    using namespace basVariables;
     frmVesko& board = frmVesko::instance();
-    Phrase = phrase;
-    PhraseLength = int16_t(phrase.size());
-    LettersToReveal = int16_t(phrase.size() - phrase.count(' '));
-    Step = StepLetter;
-    board.cmdGame.setCaption("NUEVO JUEGO");
-    board.lblGame.setCaption("JUGANDO...");
-    board.mnuMenuNew.setEnabled(true);
-    board.cmdMore.setEnabled(true);
-    board.txtLetter.setEnabled(true);
-    board.txtTheme.setVisible(false);
-    frmKey::instance().Frame1.setVisible(true);
-    board.tmrWord_Timer();
+    boardround::Start(board, phrase);
     return board;
 }
 
