@@ -49,6 +49,9 @@ private:
     // legend; what every hover but the box's own starts from.
     void tilesAtRest();
     void showMask();
+    void hoverTile(tk::Label& tile, const QString& legend);
+    // Sets the count and who supplies the phrase, then hands over.
+    void choose(int count, int16_t phraseByPlayer);
     // A count made through the box or a digit key: a player supplies the
     // phrase, whatever the count.
     void chooseThroughBox();
