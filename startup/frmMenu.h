@@ -45,8 +45,8 @@ public:
     tk::CommandButton cmdOk{this};
 
 private:
-    // The three tiles at rest, the "+" label in front of the box, and the
-    // legend; what every hover but the box's own starts from.
+    // The three tiles at rest, and the "+" label in front of the box: what
+    // the hovers start from.
     void tilesAtRest();
     void showMask();
     void hoverTile(tk::Label& tile, const QString& legend);
