@@ -154,25 +154,23 @@ void frmMenu::lblMenu_MouseMove() {
     showMask();
 }
 
-void frmMenu::cmdOption1_MouseMove() {
+void frmMenu::hoverTile(tk::Label& tile, const QString& legend) {
     tilesAtRest();
-    cmdOption1.setBackColor(UnderMouse);
-    lblLeyend.setCaption("Juega Solo.");
+    tile.setBackColor(UnderMouse);
+    lblLeyend.setCaption(legend);
     showMask();
+}
+
+void frmMenu::cmdOption1_MouseMove() {
+    hoverTile(cmdOption1, "Juega Solo.");
 }
 
 void frmMenu::cmdOption2_MouseMove() {
-    tilesAtRest();
-    cmdOption2.setBackColor(UnderMouse);
-    lblLeyend.setCaption("Juega con 1 amigo.");
-    showMask();
+    hoverTile(cmdOption2, "Juega con 1 amigo.");
 }
 
 void frmMenu::cmdOption3_MouseMove() {
-    tilesAtRest();
-    cmdOption3.setBackColor(UnderMouse);
-    lblLeyend.setCaption("Juega con 2 amigos.");
-    showMask();
+    hoverTile(cmdOption3, "Juega con 2 amigos.");
 }
 
 void frmMenu::lblMask_MouseMove() {
@@ -191,31 +189,28 @@ void frmMenu::cmdOption4_MouseMove() {
 
 // ---- Choices
 
+void frmMenu::choose(int count, int16_t phraseByPlayer) {
+    basVariables::PlayerCount = int16_t(count);
+    basVariables::PhraseByPlayer = phraseByPlayer;
+    cmdOk_Click();
+}
+
 void frmMenu::cmdOption1_Click() {
     // Alone: the program draws the phrase.
-    basVariables::PlayerCount = 1;
-    basVariables::PhraseByPlayer = basVariables::False;
-    cmdOk_Click();
+    choose(1, basVariables::False);
 }
 
 void frmMenu::cmdOption2_Click() {
-    basVariables::PlayerCount = 2;
-    basVariables::PhraseByPlayer = basVariables::True;
-    cmdOk_Click();
+    choose(2, basVariables::True);
 }
 
 void frmMenu::cmdOption3_Click() {
-    basVariables::PlayerCount = 3;
-    basVariables::PhraseByPlayer = basVariables::True;
-    cmdOk_Click();
+    choose(3, basVariables::True);
 }
 
 void frmMenu::chooseThroughBox() {
     const int count = leadingNumber(cmdOption4.Text());
-    if (count < 1 || count >= 10) return;
-    basVariables::PlayerCount = int16_t(count);
-    basVariables::PhraseByPlayer = basVariables::True;
-    cmdOk_Click();
+    if (count >= 1 && count < 10) choose(count, basVariables::True);
 }
 
 void frmMenu::lblMask_Click() {

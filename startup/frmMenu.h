@@ -45,10 +45,13 @@ public:
     tk::CommandButton cmdOk{this};
 
 private:
-    // The three tiles at rest, the "+" label in front of the box, and the
-    // legend; what every hover but the box's own starts from.
+    // The three tiles at rest, and the "+" label in front of the box: what
+    // the hovers start from.
     void tilesAtRest();
     void showMask();
+    void hoverTile(tk::Label& tile, const QString& legend);
+    // Sets the count and who supplies the phrase, then hands over.
+    void choose(int count, int16_t phraseByPlayer);
     // A count made through the box or a digit key: a player supplies the
     // phrase, whatever the count.
     void chooseThroughBox();
