@@ -1,11 +1,10 @@
 // The picture browser of the appearance window: address bar, folder and
 // file lists, the stretched preview and its "X".
-#include <QFileInfo>
-#include <QImageReader>
 
 #include "appearance/frmDiseno.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "platform/picture.h"
 
 using namespace basVariables;
 
@@ -176,15 +175,10 @@ void frmDiseño::cmdNormal_Click() {
 void frmDiseño::File1_Click() {
     if (!DesignFolder.endsWith(QLatin1Char('/'))) DesignFolder += QLatin1Char('/');
     const QString path = DesignFolder + File1.FileName();
-    // The file is only ever opened as a picture, and only when it is a plain
-    // file (a pipe put in its place would block the window). One that is
-    // damaged, holds no picture or has gone since the list was read changes
-    // nothing.
-    if (!QFileInfo(path).isFile()) return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) return;
+    // The file is only ever opened as a picture. One that is damaged, holds
+    // no picture or has gone since the list was read changes nothing.
+    const QPixmap picture = platform::LoadPicture(path);
+    if (picture.isNull()) return;
     DesignPicture = path;
-    showPicture(QPixmap::fromImage(image));
+    showPicture(picture);
 }

@@ -2,8 +2,6 @@
 // size and the close question.
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
 #include "platform/paths.h"
+#include "platform/picture.h"
 
 using namespace basVariables;
 using tk::RGB;
@@ -119,11 +118,9 @@ void frmVesko::Form_Load() {
         if (DesignPicture.isEmpty()) {
             setPicture(QPixmap());
         } else {
-            if (!QFileInfo(DesignPicture).isFile()) throw SettingsError{};
-            QImageReader reader(DesignPicture);
-            const QImage image = reader.read();
-            if (image.isNull()) throw SettingsError{};
-            setPicture(QPixmap::fromImage(image));
+            const QPixmap picture = platform::LoadPicture(DesignPicture);
+            if (picture.isNull()) throw SettingsError{};
+            setPicture(picture);
         }
 
         g_confLoadFailed = false;

@@ -12,13 +12,19 @@ namespace basVariables {
 
 namespace {
 
+// A path goes out in the file-name encoding, so whatever path is stored
+// opens again once read back. A CR inside it would end its line early and
+// shift every later setting onto the wrong line, so such a path (legal on
+// this system, but not storable here) is written as an empty line.
+QByteArray StoredPath(const QString& path) {
+    return path.contains(QLatin1Char('\r')) ? QByteArray() : QFile::encodeName(path);
+}
+
 // Joins the eleven lines with CR LF between them (none after the last).
-// The two paths go out in the file-name encoding, so whatever path is stored
-// opens again once read back.
 QByteArray SettingsText() {
-    QByteArray text = QFile::encodeName(DesignPicture);
+    QByteArray text = StoredPath(DesignPicture);
     text += "\r\n";
-    text += QFile::encodeName(DesignFolder);
+    text += StoredPath(DesignFolder);
     for (int k = 3; k <= 11; ++k) {
         text += "\r\n";
         text += ConfLine[k].toString().toLatin1();

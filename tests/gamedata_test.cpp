@@ -142,6 +142,20 @@ private slots:
         QVERIFY(QFile::exists(readPicture));
     }
 
+    // A CR inside a path would end its line early and move every later
+    // setting; the path is dropped and the rest stays on its own lines.
+    void pathWithACarriageReturnKeepsTheOtherLines() {
+        DesignPicture = QStringLiteral("/tmp/odd\rname.jpg");
+        DesignFolder = QStringLiteral("/tmp/odd\rfolder/");
+        DesignStyle = CellStyleBlack;
+        ThemeIndex = 7;
+
+        ConfSave();
+
+        QCOMPARE(ReadSettings(), QByteArray("\r\n\r\n3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7"));
+        QCOMPARE(DesignPicture, QStringLiteral("/tmp/odd\rname.jpg"));
+    }
+
     void failedSave_data() {
         QTest::addColumn<QString>("how");
         QTest::addRow("folder cannot be made") << "folder";
