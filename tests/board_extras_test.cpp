@@ -152,6 +152,10 @@ private slots:
                                                     << "Ctrl+A" << 9;
         QTest::newRow("Estado animado, menu") << "mnuMenuTime"
                                               << "menu" << 10;
+        // The letter box has the focus for most of a round; the edit must not
+        // take the menu's keys as its own (Ctrl+A is its "select all").
+        QTest::newRow("Palabra automática, Ctrl+A in the letter box") << "mnuMenuAuto"
+                                                                      << "letter box Ctrl+A" << 9;
     }
     void options() {
         QFETCH(QString, entry);
@@ -167,8 +171,15 @@ private slots:
         const bool sounds = flag == &OptSounds;
         board.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
+        const bool inLetterBox = via.startsWith("letter box ");
+        if (inLetterBox) {
+            fixture::StartRound("CASA");
+            QVERIFY(board.txtLetter.SetFocus());
+        }
         for (const bool on : {true, false}) {
-            if (via == "button")
+            if (inLetterBox)
+                QTest::keySequence(board.txtLetter.edit(), QKeySequence(via.mid(11)));
+            else if (via == "button")
                 QTest::mouseClick(&board.cmdVoz, Qt::LeftButton);
             else if (via == "menu")
                 item->trigger();

@@ -1,10 +1,12 @@
 // The text box: a QLineEdit inside a control, coloured through its palette,
 // with KeyPress codes filtered before the edit sees the key.
+#include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <algorithm>
 
 #include "toolkit/internal.h"
 
@@ -31,6 +33,15 @@ private:
 
 Qt::Alignment horizontal(int a) {
     return a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Whether the key is the shortcut of an enabled menu entry of the window.
+bool MenuOwnsKey(const QWidget* w, const QKeyEvent* k) {
+    const QKeySequence pressed(k->keyCombination());
+    const auto actions = w->window()->findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(), [&](const QAction* a) {
+        return a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed;
+    });
 }
 
 }  // namespace
@@ -156,6 +167,17 @@ bool TextBox::eventFilter(QObject* o, QEvent* e) {
             m_typing = true;
             detail::sendKeyAs(m_edit, code, *k);
             m_typing = false;
+            return true;
+        }
+        return false;
+    }
+    case QEvent::ShortcutOverride: {
+        // The edit claims keys such as Ctrl+A (select all) before the menus
+        // see them; a key that is the shortcut of an enabled entry of this
+        // window belongs to the menu.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (MenuOwnsKey(m_edit, k)) {
+            e->ignore();
             return true;
         }
         return false;
