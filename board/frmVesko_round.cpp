@@ -144,7 +144,7 @@ void frmVesko::cmdStrikes_Click() {
     if (LetterHit == True) {
         // The hit sound checks at its own tick whether this hit completed
         // the phrase, in which case only the win is heard.
-        if (OptSounds == True) RequestSound(SoundHit);
+        RequestSound(SoundHit);
         board::SetSeparators(*this, FlashHit);
         if (RevealedCount != LettersToReveal) tmrStrike.setEnabled(true);
         return;
@@ -154,9 +154,7 @@ void frmVesko::cmdStrikes_Click() {
     while (k <= 8 && !Strike(k)->Caption().isEmpty()) ++k;
     if (k > 8) return;
 
-    if (OptSounds == True) {
-        RequestSound(k <= 6 ? SoundMiss : k == 7 ? SoundSeventhMiss : SoundLoss);
-    }
+    RequestSound(k <= 6 ? SoundMiss : k == 7 ? SoundSeventhMiss : SoundLoss);
     Strike(k)->setCaption(CurrentLetter);
     board::SetSeparators(*this, FlashMiss);
     // The eighth miss stays red: the figure timer runs the loss next.
@@ -169,7 +167,7 @@ void frmVesko::cmdWin_Click() {
     if (RevealedCount != LettersToReveal) return;
 
     lblGame.setCaption("¡SALVADO!");
-    if (OptSounds == True) RequestSound(SoundWin);
+    RequestSound(SoundWin);
     board::Paint(*this, WinScheme);
     prt7.setCaption("- -");
     for (tk::Line* l : {&Line4, &Line5, &Line6}) l->setVisible(false);
