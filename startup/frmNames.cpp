@@ -8,8 +8,6 @@
 #include "game_data/basVariables.h"
 #include "game_data/palette.h"
 
-using tk::RGB;
-
 namespace {
 
 constexpr tk::Color LightGrey = 0xE0E0E0;
