@@ -2,17 +2,12 @@
 
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
 using tk::RGB;
 
 namespace {
-
-const QString Face = QStringLiteral("Arial Rounded MT Bold");
-
-// The shared palette: blue at rest, green under the mouse.
-constexpr tk::Color RestBlue = RGB(27, 84, 227);
-constexpr tk::Color HoverGreen = RGB(96, 186, 37);
 
 // The preview's colours, the board's five-colour cycle among them.
 constexpr tk::Color Red = RGB(255, 0, 0);
@@ -56,7 +51,7 @@ void frmDiseño::setupWindow() {
     cmdOk.setCaption(QStringLiteral("GUARDAR"));
     cmdOk.setStyle(1);
     cmdOk.setForeColor(tk::vbWhite);
-    cmdOk.setFontSpec(Face, 14.25, true);
+    cmdOk.setFontSpec(palette::RoundedFace, 14.25, true);
     cmdOk.Move(2700, 4650, 6015, 645);
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdOk.MouseMove = [this] { cmdOk_MouseMove(); };
@@ -84,7 +79,7 @@ void frmDiseño::setupStyles() {
         s.button.setToolTipText(QString::fromUtf8(s.tip));
         s.button.setBackColor(s.back);
         s.button.setForeColor(s.fore);
-        s.button.setFontSpec(Face, 9.75, true);
+        s.button.setFontSpec(palette::RoundedFace, 9.75, true);
         s.button.Move(60, top, 2535, 375);
         s.button.Click = [this, click = s.click] { (this->*click)(); };
         top += 420;
@@ -104,7 +99,7 @@ void frmDiseño::setupStyles() {
     for (const FlagBox& b : boxes) {
         b.box.setStyle(1);
         b.box.setCaption(QString::fromUtf8(b.caption));
-        b.box.setFontSpec(Face, 8.25, true);
+        b.box.setFontSpec(palette::RoundedFace, 8.25, true);
         b.box.Move(left, 4125, 1935, 435);
         b.box.Click = [this, click = b.click] { (this->*click)(); };
         left += 2040;
@@ -117,7 +112,7 @@ void frmDiseño::setupStyles() {
         const int x = CellLeft + (i - 1) * CellPitch;
         cell.setCaption(letters[i - 1]);
         cell.setAlignment(tk::vbCenter);
-        cell.setFontSpec(Face, 26.25, true);
+        cell.setFontSpec(palette::RoundedFace, 26.25, true);
         cell.setBackColor(tk::vbWhite);
         cell.setBackStyle(tk::vbTransparent);
         cell.setForeColor(tk::vbBlack);
@@ -136,8 +131,8 @@ void frmDiseño::setupStyles() {
 void frmDiseño::Form_Load() {
     // Any step that fails ends Load; only pointing the folder list at the
     // stored folder can fail in practice.
-    cmdOk.setBackColor(RestBlue);
-    Option0.setBackColor(RestBlue);
+    cmdOk.setBackColor(palette::Rest);
+    Option0.setBackColor(palette::Rest);
 
     switch (DesignStyle) {
         case CellStyleNormal:
@@ -183,11 +178,11 @@ void frmDiseño::Form_Unload(int& Cancel) {
 }
 
 void frmDiseño::Form_MouseMove() {
-    cmdOk.setBackColor(RestBlue);
+    cmdOk.setBackColor(palette::Rest);
 }
 
 void frmDiseño::cmdOk_MouseMove() {
-    cmdOk.setBackColor(HoverGreen);
+    cmdOk.setBackColor(palette::Hover);
 }
 
 void frmDiseño::cmdOk_Click() {

@@ -4,13 +4,13 @@
 #include "appearance/frmDiseno.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 #include "platform/picture.h"
 
 using namespace basVariables;
 
 namespace {
 
-const QString Face = QStringLiteral("Arial Rounded MT Bold");
 const QString Root = QStringLiteral("/");
 const QString TipGo = QStringLiteral(" Ir a Esta Dirección ");
 const QString TipRefresh = QStringLiteral(" Actualizar Dirección ");
@@ -25,7 +25,7 @@ void frmDiseño::setupBrowser() {
     shpWeb.Move(60, 45, 8100, 525);
 
     txtDireccion.setBorderStyle(tk::vbBSNone);
-    txtDireccion.setFontSpec(Face, 18);
+    txtDireccion.setFontSpec(palette::RoundedFace, 18);
     txtDireccion.setToolTipText(QStringLiteral(" Barra de dirección "));
     txtDireccion.Move(120, 75, 7980, 465);
     txtDireccion.setText(Root);
@@ -44,12 +44,12 @@ void frmDiseño::setupBrowser() {
     cmdGo.MouseDown = [this] { cmdGo_MouseDown(); };
 
     Dir1.setBackColor(tk::vbWhite);
-    Dir1.setFontSpec(Face, 8.25);
+    Dir1.setFontSpec(palette::RoundedFace, 8.25);
     Dir1.Move(60, 660, 2535, 1500);
     Dir1.Change = [this] { Dir1_Change(); };
 
     File1.setBackColor(tk::vbWhite);
-    File1.setFontSpec(Face, 8.25);
+    File1.setFontSpec(palette::RoundedFace, 8.25);
     File1.setPattern(QStringLiteral("*.jpg"));
     File1.Move(60, 2220, 2535, 1380);
     File1.Click = [this] { File1_Click(); };
@@ -63,7 +63,7 @@ void frmDiseño::setupBrowser() {
     cmdNormal.setAlignment(tk::vbCenter);
     cmdNormal.setBackColor(tk::vbWhite);
     cmdNormal.setBackStyle(tk::vbOpaque);
-    cmdNormal.setFontSpec(Face, 8.25, true);
+    cmdNormal.setFontSpec(palette::RoundedFace, 8.25, true);
     cmdNormal.Move(8430, 3000, 255, 255);
     cmdNormal.Click = [this] { cmdNormal_Click(); };
     cmdNormal.MouseDown = [this] { cmdNormal_MouseDown(); };

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces that several of the board's concerns share. The board's controls
 // are public members, so these are plain functions on the board.
+#include "game_data/palette.h"
 #include "toolkit/toolkit.h"
 
 class frmVesko;
@@ -23,7 +24,7 @@ void Paint(frmVesko& b, const Scheme& s);
 
 // Both separator lines at once: flashes and schemes always colour the pair.
 void SetSeparators(frmVesko& b, tk::Color c);
-constexpr tk::Color SeparatorRest = tk::RGB(27, 84, 227);
+constexpr tk::Color SeparatorRest = palette::Rest;
 
 // Puts the knot, head, face, body, arms and legs where they stand as built
 // (dropped false) or after the drop of a lost round (dropped true). Only the

@@ -10,6 +10,7 @@
 #include "board/PlayerShow.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
 
@@ -26,9 +27,9 @@ constexpr tk::Color DarkGrey = 0x00404040;
 constexpr tk::Color VowelRest = 0x00E0E0E0;
 constexpr tk::Color LetterRest = 0x00FFFFFF;
 constexpr tk::Color DigitRest = 0x00C0C0C0;
-constexpr tk::Color AnswerRest = tk::RGB(96, 186, 37);
-constexpr tk::Color VowelLit = tk::RGB(207, 75, 51);
-constexpr tk::Color KeyLit = tk::RGB(27, 84, 227);
+constexpr tk::Color AnswerRest = palette::Hover;
+constexpr tk::Color VowelLit = palette::Accent;
+constexpr tk::Color KeyLit = palette::Rest;
 
 // Captions in key order: A to N, Ñ, O to Z, 1 to 9, 0.
 const QString KeyCaptions = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
@@ -80,7 +81,7 @@ frmKey::frmKey() {
     Label1.setCaption("TECLADO NO DISPONIBLE");
     Label1.setForeColor(tk::vbWhite);
     Label1.setBackStyle(tk::vbTransparent);
-    Label1.setFontSpec("Arial Rounded MT Bold", 12, true);
+    Label1.setFontSpec(palette::RoundedFace, 12, true);
     Label1.setAlignment(tk::vbCenter);
 
     Frame1.Move(0, 0, PadWidth, PadHeight);
@@ -96,7 +97,7 @@ frmKey::frmKey() {
         const int width = k == 37 ? PadWidth : KeyWidth;
         key.Move(left, top, width, KeyHeight);
         key.setCaption(KeyCaptions.mid(slot, 1));
-        key.setFontSpec("Arial Rounded MT Bold", 20.25, true);
+        key.setFontSpec(palette::RoundedFace, 20.25, true);
         key.setAlignment(tk::vbCenter);
         key.setBackColor(RestColor(k));
         key.Click = [this, k] { cmd_Click(k); };
@@ -107,7 +108,7 @@ frmKey::frmKey() {
 
     cmdAns.Move(0, 6240, PadWidth, KeyHeight);
     cmdAns.setCaption("!");
-    cmdAns.setFontSpec("Arial Rounded MT Bold", 20.25, true);
+    cmdAns.setFontSpec(palette::RoundedFace, 20.25, true);
     cmdAns.setAlignment(tk::vbCenter);
     cmdAns.setBackColor(0x0000FF00);
     cmdAns.setToolTipText(" Adivinar la palabra. ");

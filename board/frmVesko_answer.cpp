@@ -2,20 +2,15 @@
 #include "board/board_internal.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
+#include "game_data/PhraseRules.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
 
 namespace {
 
-const QString BadAnswer =
-    QStringLiteral("Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
 const QString Confirm = QStringLiteral("¿Está seguro?, morirá si se equivoca.");
-
-// What an answer may hold once upper-cased.
-bool Allowed(QChar c) {
-    return c == u' ' || c == u'Ñ' || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
 
 }  // namespace
 
@@ -28,7 +23,7 @@ void frmVesko::setupAnswer() {
     txtWord.setMaxLength(42);
     txtWord.setBackColor(tk::vbWhite);
     txtWord.setForeColor(tk::RGB(0, 0, 64));
-    txtWord.setFontSpec("Arial Rounded MT Bold", 12.75, true);
+    txtWord.setFontSpec(palette::RoundedFace, 12.75, true);
     txtWord.setToolTipText(" Introduzca frase a adivinar.  ");
     txtWord.KeyPress = [this](int& KeyAscii) { txtWord_KeyPress(KeyAscii); };
     txtWord.DblClick = [this] { txtWord_DblClick(); };
@@ -36,7 +31,7 @@ void frmVesko::setupAnswer() {
     cmdCancel.Move(6360, 50, 375, 300);
     cmdCancel.setCaption("X");
     cmdCancel.setBackColor(tk::RGB(255, 128, 128));
-    cmdCancel.setFontSpec("Arial Rounded MT Bold", 12, true);
+    cmdCancel.setFontSpec(palette::RoundedFace, 12, true);
     cmdCancel.setToolTipText(" Cerrar cuadro de texto. ");
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
@@ -64,13 +59,7 @@ namespace board {
 
 void JudgeAnswer(frmVesko& b) {
     b.txtWord.setText(tk::UCase(b.txtWord.Text()));
-    const QString answer = b.txtWord.Text();
-    for (QChar c : answer) {
-        if (!Allowed(c)) {
-            tk::MsgBox(BadAnswer, tk::vbOKOnly + tk::vbExclamation);
-            return;
-        }
-    }
+    if (!phrase_rules::CheckPhrase(b.txtWord.Text())) return;
     if (tk::MsgBox(Confirm, tk::vbYesNo + tk::vbQuestion) == tk::vbYes) b.Analiza();
 }
 
@@ -100,14 +89,7 @@ void frmVesko::Analiza() {
 
 // The answer box's key filter.
 int frmVesko::Verificar_Tecla(int Tecla_Presionada) {
-    static const QString letters =
-        QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz");
-    QString list = letters;
-    // A space only once the box holds something: no answer starts blank.
-    if (!txtWord.Text().isEmpty()) list += u' ';
-    list += QChar(8);
-    const QChar c = tk::AnsiChar(Tecla_Presionada);
-    return (!c.isNull() && list.contains(c, Qt::CaseSensitive)) ? Tecla_Presionada : 0;
+    return phrase_rules::PhraseKeyFilter(Tecla_Presionada, !txtWord.Text().isEmpty());
 }
 
 void frmVesko::txtWord_KeyPress(int& KeyAscii) {

@@ -3,6 +3,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
 
@@ -27,7 +28,7 @@ void frmVesko::setupCells() {
         tk::Label& cell = lblLetter[i];
         cell.Move(left, top, 495, 495);
         cell.setAlignment(tk::vbCenter);
-        cell.setFontSpec("Arial Rounded MT Bold", 20.25, true);
+        cell.setFontSpec(palette::RoundedFace, 20.25, true);
         cell.setVisible(false);
         tk::Line& under = lnLetter[i];
         under.setPoints(left, top + 480, left + 480, top + 480);
@@ -38,7 +39,7 @@ void frmVesko::setupCells() {
     lblWords.Move(5160, 1680, 6855, 375);
     lblWords.setBackStyle(tk::vbTransparent);
     lblWords.setForeColor(tk::RGB(192, 0, 0));
-    lblWords.setFontSpec("Arial Rounded MT Bold", 12.75, true);
+    lblWords.setFontSpec(palette::RoundedFace, 12.75, true);
     lblWords.setVisible(false);
 
     // Top right: the letter box, "+" and OK, each ringed by its step frame.
@@ -46,7 +47,7 @@ void frmVesko::setupCells() {
     txtLetter.setBorderStyle(tk::vbBSNone);
     txtLetter.setAlignment(tk::vbCenter);
     txtLetter.setMaxLength(1);
-    txtLetter.setFontSpec("Arial Rounded MT Bold", 32.25, true);
+    txtLetter.setFontSpec(palette::RoundedFace, 32.25, true);
     txtLetter.setToolTipText(" Introduzca una letra o número.  ");
     txtLetter.setEnabled(false);
     txtLetter.KeyPress = [this](int& KeyAscii) { txtLetter_KeyPress(KeyAscii); };
@@ -60,7 +61,7 @@ void frmVesko::setupCells() {
     cmdOk.setCaption("OK");
     cmdOk.setForeColor(tk::vbWhite);
     cmdOk.setBackColor(tk::vbHighlight);
-    cmdOk.setFontSpec("Arial Rounded MT Bold", 15.75, true);
+    cmdOk.setFontSpec(palette::RoundedFace, 15.75, true);
 
     // Step frames: the border lies in the margin around what they ring.
     struct Frame {

@@ -4,6 +4,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
 using tk::RGB;
@@ -131,7 +132,7 @@ void frmVesko::setupFigure() {
     lblRe.setCaption("RESPUESTA:");
     lblRe.setBackStyle(tk::vbTransparent);
     lblRe.setForeColor(RGB(0, 0, 64));
-    lblRe.setFontSpec("Arial Rounded MT Bold", 12.75, true);
+    lblRe.setFontSpec(palette::RoundedFace, 12.75, true);
     lblRe.setVisible(false);
 
     tmrTarvik.Tick = [this] { tmrTarvik_Timer(); };

@@ -4,13 +4,10 @@
 // from the playing blue.
 #include "board/PlayerShow.h"
 #include "board/frmVesko.h"
+#include "game_data/palette.h"
 
-namespace {
-
-constexpr tk::Color Rest = tk::RGB(27, 84, 227);
-constexpr tk::Color Lit = tk::RGB(96, 186, 37);
-
-}  // namespace
+using palette::Rest;
+constexpr tk::Color Lit = palette::Hover;
 
 void frmVesko::setupHover() {
     cmdGame.MouseMove = [this] { cmdGame_MouseMove(); };

@@ -4,6 +4,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 #include "platform/about.h"
 #include "platform/browser.h"
 #include "platform/network.h"
@@ -15,7 +16,7 @@ using namespace basVariables;
 void frmVesko::setupMenus() {
     lblKey.setCaption("+");
     lblKey.setForeColor(tk::vbWhite);
-    lblKey.setFontSpec("Arial Rounded MT Bold", 18, true);
+    lblKey.setFontSpec(palette::RoundedFace, 18, true);
     lblKey.setAlignment(tk::vbCenter);
     lblKey.setToolTipText(" Mostrar teclado ");
     lblKey.Click = [this] { lblKey_Click(); };

@@ -4,6 +4,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 #include "phrase/frmWord1.h"
 #include "phrase/frmWord2.h"
 
@@ -14,10 +15,10 @@ namespace {
 
 const board::Scheme PlayScheme{
     .strikes = RGB(0, 120, 240),
-    .players = RGB(27, 84, 227),
-    .keyAndOk = RGB(27, 84, 227),
+    .players = palette::Rest,
+    .keyAndOk = palette::Rest,
     .lines = board::SeparatorRest,
-    .theme = RGB(27, 84, 227),
+    .theme = palette::Rest,
     .letter = RGB(255, 255, 255),
     .frames = RGB(0, 0, 255),
     .status = RGB(0, 0, 192),
@@ -29,7 +30,7 @@ void frmVesko::setupReset() {
     cmdGame.Move(8940, 4500, 3015, 420);
     cmdGame.setCaption("JUGAR");
     cmdGame.setBackColor(tk::vbWhite);
-    cmdGame.setFontSpec("Arial Rounded MT Bold", 12, true);
+    cmdGame.setFontSpec(palette::RoundedFace, 12, true);
     cmdGame.Click = [this] { cmdGame_Click(); };
     mnuMenuNew.Click = [this] { mnuMenuNew_Click(); };
 }

@@ -5,6 +5,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
 using tk::RGB;
@@ -40,7 +41,7 @@ void frmVesko::setupRound() {
         box.setBorderStyle(tk::vbFixedSingle);
         box.setAlignment(tk::vbCenter);
         box.setForeColor(tk::vbWhite);
-        box.setFontSpec("Arial Rounded MT Bold", 20.25, true);
+        box.setFontSpec(palette::RoundedFace, 20.25, true);
         box.setToolTipText(QString::fromUtf8(tips[k - 1]));
     }
 
@@ -59,7 +60,7 @@ void frmVesko::setupRound() {
     lblPlayer.setCaption("Jugador 1");
     lblPlayer.setAlignment(tk::vbCenter);
     lblPlayer.setForeColor(tk::vbWhite);
-    lblPlayer.setFontSpec("Arial Rounded MT Bold", 18, true);
+    lblPlayer.setFontSpec(palette::RoundedFace, 18, true);
     for (tk::Label* l : {&lblPlayer, &lblPlayer2}) l->setBackColor(tk::vbHighlight);
     lblPlayer.Click = [this] { lblPlayer_Click(); };
     lblPlayer2.Click = [this] { lblPlayer2_Click(); };

@@ -79,13 +79,6 @@ std::optional<double> ThemeNumber(const QString& text) {
 // an exception into the event loop.
 bool g_confLoadFailed = false;
 
-// A half goes to the even neighbour.
-int16_t RoundHalfEven(double x) {
-    double r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
-    return int16_t(r);
-}
-
 }  // namespace
 
 void frmVesko::setupStartup() {
@@ -171,7 +164,8 @@ void frmVesko::ConfLoad() {
         return;
     }
     if (*x < 0 || *x > basWords::ThemeCount) return;
-    ThemeIndex = RoundHalfEven(*x);
+    // A half goes to the even neighbour (the default rounding mode).
+    ThemeIndex = int16_t(std::nearbyint(*x));
 }
 
 // The size is fixed: a dragged border snaps back.

@@ -3,6 +3,7 @@
 // the round's theme at once.
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
 
@@ -11,12 +12,12 @@ void frmVesko::setupTheme() {
     lblShape.Move(3360, 1080, 8775, 540);
     lblShape.setBackColor(tk::vbHighlight);
     lblShape.setForeColor(tk::vbWhite);
-    lblShape.setFontSpec("Arial Rounded MT Bold", 15.75, true);
+    lblShape.setFontSpec(palette::RoundedFace, 15.75, true);
     lblShape.setCaption(" Tema:");
 
     lblTheme.Move(4560, 1155, 7455, 390);
     lblTheme.setForeColor(tk::vbWhite);
-    lblTheme.setFontSpec("Arial Rounded MT Bold", 15.75, true);
+    lblTheme.setFontSpec(palette::RoundedFace, 15.75, true);
     lblTheme.setBackStyle(tk::vbTransparent);
     lblTheme.Click = [this] { lblTheme_Click(); };
 
@@ -24,7 +25,7 @@ void frmVesko::setupTheme() {
     txtTheme.setBorderStyle(tk::vbBSNone);
     txtTheme.setForeColor(tk::vbWhite);
     txtTheme.setBackColor(tk::vbHighlight);
-    txtTheme.setFontSpec("Arial Rounded MT Bold", 15.75, true);
+    txtTheme.setFontSpec(palette::RoundedFace, 15.75, true);
     txtTheme.setVisible(false);
     txtTheme.Change = [this] { txtTheme_Change(); };
     txtTheme.DblClick = [this] { txtTheme_DblClick(); };

@@ -23,7 +23,7 @@ void StyleHeading(tk::Label& heading, const QString& caption, int left, int top,
     heading.setBackColor(tk::vbBlack);
     heading.setForeColor(tk::vbWhite);
     heading.setAlignment(tk::vbCenter);
-    heading.setFontSpec(Face, 9, true);
+    heading.setFontSpec(palette::RoundedFace, 9, true);
 }
 
 void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height) {
@@ -32,7 +32,7 @@ void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height) 
     box.setPasswordChar("?");
     box.setAlignment(tk::vbCenter);
     box.setForeColor(TextBlue);
-    box.setFontSpec(Face, 11.25, true);
+    box.setFontSpec(palette::RoundedFace, 11.25, true);
 }
 
 void StyleBand(tk::Shape& band, int left, int top, int width, int height) {
@@ -46,12 +46,7 @@ void StyleOk(tk::CommandButton& ok, int left, int top, int width, int height) {
     ok.setCaption("OK");
     ok.setStyle(1);
     ok.setForeColor(tk::vbWhite);
-    ok.setFontSpec(Face, 12, true);
-}
-
-bool PhraseCharAllowed(QChar c) {
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'Ñ' || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+    ok.setFontSpec(palette::RoundedFace, 12, true);
 }
 
 int16_t CountSpaces(const QString& text) {

@@ -5,18 +5,17 @@
 #include <QString>
 #include <cstdint>
 
+#include "game_data/palette.h"
 #include "toolkit/toolkit.h"
 
 namespace phrase {
 
 // The shared palette: OK at rest and under the pointer, the band behind the
 // rows, and the dark blue of the phrase and theme text.
-constexpr tk::Color OkRest = tk::RGB(207, 75, 51);
-constexpr tk::Color OkHover = tk::RGB(96, 186, 37);
-constexpr tk::Color BandBlue = tk::RGB(27, 84, 227);
+constexpr tk::Color OkRest = palette::Accent;
+constexpr tk::Color OkHover = palette::Hover;
+constexpr tk::Color BandBlue = palette::Rest;
 constexpr tk::Color TextBlue = 0x00400000;
-// The face of every text of the two windows.
-inline const QString Face = QStringLiteral("Arial Rounded MT Bold");
 
 // Fixed single border, no minimise or maximise button, white, centred.
 void StyleWindow(tk::Form& form, int clientWidth, int clientHeight);
@@ -29,8 +28,6 @@ void StyleBand(tk::Shape& band, int left, int top, int width, int height);
 // The OK button.
 void StyleOk(tk::CommandButton& ok, int left, int top, int width, int height);
 
-// The allowed characters of a phrase: space, "Ñ", "A" to "Z", "0" to "9".
-bool PhraseCharAllowed(QChar c);
 int16_t CountSpaces(const QString& text);
 
 // Two accepted drawn phrases in a row with the same theme text switch

@@ -7,6 +7,7 @@
 
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
+#include "game_data/palette.h"
 #include "phrase/PhraseShared.h"
 
 namespace phrase {
@@ -63,7 +64,7 @@ ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton&
     m_lblTheme.setBackColor(tk::vbWhite);
     m_lblTheme.setForeColor(TextBlue);
     m_lblTheme.setAlignment(tk::vbCenter);
-    m_lblTheme.setFontSpec(Face, 8.25, true);
+    m_lblTheme.setFontSpec(palette::RoundedFace, 8.25, true);
     m_cmdIzq.setCaption("<");
     m_cmdIzq.setToolTipText(" Izquierda ");
     m_cmdDer.setCaption(">");
@@ -72,7 +73,7 @@ ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton&
         arrow->setStyle(1);
         arrow->setBackColor(tk::vbWhite);
         arrow->setForeColor(TextBlue);
-        arrow->setFontSpec(Face, 12, true);
+        arrow->setFontSpec(palette::RoundedFace, 12, true);
     }
     m_cmdOther.setStyle(1);
     m_cmdOther.setBackColor(tk::vbWhite);

@@ -3,7 +3,9 @@
 #include "board/PlayerShow.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
+#include "game_data/PhraseRules.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 #include "phrase/PhraseShared.h"
 
 using namespace basVariables;
@@ -27,7 +29,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     lblLettersLimit.Move(margin, 990, 2800, 285);
     lblLettersLimit.setCaption("CARACTERES: 42/42");
     lblLettersLimit.setForeColor(phrase::TextBlue);
-    lblLettersLimit.setFontSpec(phrase::Face, 8.25, true);
+    lblLettersLimit.setFontSpec(palette::RoundedFace, 8.25, true);
     Check1.Move(margin, 975, 1500, 315);
     Check1.setCaption("VISIBLE");
     Check1.setToolTipText(" La frase es visible.  ");
@@ -35,7 +37,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     Check2.setCaption("PARTICIPAR");
     Check2.setToolTipText(" Participar en el juego.  ");
     for (tk::CheckBox* box : {&Check1, &Check2}) {
-        box->setFontSpec(phrase::Face, 8.25, true);
+        box->setFontSpec(palette::RoundedFace, 8.25, true);
         box->setVisible(false);
     }
 
@@ -49,7 +51,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     for (tk::OptionButton* option : {&Option1, &Option2}) {
         option->setStyle(1);
         option->setForeColor(phrase::TextBlue);
-        option->setFontSpec(phrase::Face, 9.75, true);
+        option->setFontSpec(palette::RoundedFace, 9.75, true);
     }
     Option1.setValue(true);
 
@@ -60,7 +62,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     txtTheme.setAlignment(tk::vbCenter);
     txtTheme.setMaxLength(42);
     txtTheme.setForeColor(phrase::TextBlue);
-    txtTheme.setFontSpec(phrase::Face, 9.75, true);
+    txtTheme.setFontSpec(palette::RoundedFace, 9.75, true);
     txtTheme.setText(kNone);
     m_picker.Place(margin, 2730, inner, 405);
     m_picker.setVisible(false);
@@ -92,12 +94,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
 // ---------------------------------------------------------------- methods
 
 int frmWord1::Verificar_Tecla(int Tecla_Presionada) {
-    QString allowed = QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz");
-    // A phrase may not start with a blank.
-    if (!txtWord.Text().isEmpty()) allowed += QChar(u' ');
-    allowed += QChar(8);
-    const QChar c = tk::AnsiChar(Tecla_Presionada);
-    return (!c.isNull() && allowed.contains(c)) ? Tecla_Presionada : 0;
+    return phrase_rules::PhraseKeyFilter(Tecla_Presionada, !txtWord.Text().isEmpty());
 }
 
 void frmWord1::Tema() {
@@ -140,13 +137,7 @@ void frmWord1::cmdOk_MouseMove() {
 void frmWord1::cmdOk_Click() {
     txtWord.setText(tk::UCase(txtWord.Text()));
     const QString text = txtWord.Text();
-    for (QChar c : text) {
-        if (!phrase::PhraseCharAllowed(c)) {
-            tk::MsgBox("Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.",
-                       tk::vbOKOnly + tk::vbExclamation);
-            return;
-        }
-    }
+    if (!phrase_rules::CheckPhrase(text)) return;
     PhraseLength = int16_t(text.length());
     Phrase = text;
     LettersToReveal = int16_t(PhraseLength - phrase::CountSpaces(text));
@@ -163,7 +154,7 @@ void frmWord1::cmdOk_Click() {
     frmVesko& board = frmVesko::instance();
     board.cmdGame.setCaption("NUEVO JUEGO");
     board.lblGame.setCaption("JUGANDO...");
-    if (OptSounds == True) board.RequestSound(SoundRoundStart);
+    board.RequestSound(SoundRoundStart);
     board.mnuMenuNew.setEnabled(true);
 
     const QString typedTheme = txtTheme.Text();

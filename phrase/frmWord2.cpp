@@ -73,7 +73,7 @@ void frmWord2::cmdOk_Click() {
     board.cmdMore.setEnabled(true);
     board.txtTheme.setText(Theme);  // runs the board editor's Change
     board.lblTheme.setCaption(Theme);
-    if (OptSounds == True) board.RequestSound(SoundRoundStart);
+    board.RequestSound(SoundRoundStart);
     board.txtTheme.setVisible(false);
     board.mnuMenuNew.setEnabled(true);
     frmKey::instance().Frame1.setVisible(true);

@@ -6,7 +6,7 @@ namespace platform {
 
 QString SettingsFilePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The base directory spec says a relative value is to be ignored.
+    // A relative value is not a base directory: ignore it, as the XDG rules ask.
     if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/PlinvoroOstrevan/Plinvoro.txt");
 }

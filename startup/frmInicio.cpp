@@ -1,6 +1,7 @@
 #include "startup/frmInicio.h"
 
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 #include "startup/frmMenu.h"
 
 using tk::RGB;
@@ -101,7 +102,7 @@ void frmInicio::Timer1_Timer() {
             Shape3.setVisible(true);
             Shape3.setLeft(Shape2.Left());
             Shape3.setWidth(Shape2.Width());
-            const tk::Color blue = RGB(27, 84, 227);
+            const tk::Color blue = palette::Rest;
             Shape2.setBackColor(blue);
             Shape2.setBorderColor(blue);
             Shape1.setBackColor(blue);

@@ -4,22 +4,22 @@
 
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using tk::RGB;
 
 namespace {
 
-constexpr tk::Color Accent = RGB(207, 75, 51);
-constexpr tk::Color AtRest = RGB(27, 84, 227);
-constexpr tk::Color UnderMouse = RGB(96, 186, 37);
-const char* const MenuFont = "Arial Rounded MT Bold";
+using palette::Accent;
+constexpr tk::Color AtRest = palette::Rest;
+constexpr tk::Color UnderMouse = palette::Hover;
 
 void tile(tk::Label& l, const QString& caption, int left) {
     l.Move(left, 600, 1095, 1095);
     l.setCaption(caption);
     l.setAlignment(tk::vbCenter);
     l.setForeColor(tk::vbWhite);
-    l.setFontSpec(MenuFont, 45, true);
+    l.setFontSpec(palette::RoundedFace, 45, true);
 }
 
 // The number read from the start of the text: "7" is 7, "0", a letter or
@@ -39,7 +39,7 @@ int leadingNumber(const QString& text) {
 void keepOnOneLine(tk::Label& l, double points) {
     while (points > 9 && QFontMetrics(l.font()).horizontalAdvance(l.Caption()) > l.width()) {
         points -= 0.75;
-        l.setFontSpec(MenuFont, points, true);
+        l.setFontSpec(palette::RoundedFace, points, true);
     }
 }
 
@@ -62,7 +62,7 @@ frmMenu::frmMenu() {
     lblMenu.setCaption("¿Cuántos jugadores jugarán?");
     lblMenu.setAlignment(tk::vbCenter);
     lblMenu.setBackStyle(tk::vbTransparent);
-    lblMenu.setFontSpec(MenuFont, 15.75, true);
+    lblMenu.setFontSpec(palette::RoundedFace, 15.75, true);
     keepOnOneLine(lblMenu, 15.75);
 
     tile(cmdOption1, "1", 240);
@@ -75,13 +75,13 @@ frmMenu::frmMenu() {
     cmdOption4.setAlignment(tk::vbCenter);
     cmdOption4.setMaxLength(1);
     cmdOption4.setForeColor(tk::vbWhite);
-    cmdOption4.setFontSpec(MenuFont, 45, true);
+    cmdOption4.setFontSpec(palette::RoundedFace, 45, true);
     cmdOption4.setVisible(false);
 
     lblLeyend.Move(240, 1800, 4695, 375);
     lblLeyend.setAlignment(tk::vbCenter);
     lblLeyend.setForeColor(tk::vbWhite);
-    lblLeyend.setFontSpec(MenuFont, 15, true);
+    lblLeyend.setFontSpec(palette::RoundedFace, 15, true);
 
     // Never shown: its Click is the hand-over that every choice runs.
     cmdOk.setVisible(false);

@@ -6,15 +6,14 @@
 #include "board/PlayerShow.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
-
-using tk::RGB;
+#include "game_data/palette.h"
 
 namespace {
 
 constexpr tk::Color LightGrey = 0xE0E0E0;
 constexpr tk::Color RestFore = 0xC0C0C0;
-constexpr tk::Color Focused = RGB(27, 84, 227);
-constexpr tk::Color UnderMouse = RGB(96, 186, 37);
+constexpr tk::Color Focused = palette::Rest;
+constexpr tk::Color UnderMouse = palette::Hover;
 constexpr int RowTop = 120;
 constexpr int RowPitch = 600;
 
@@ -56,7 +55,7 @@ frmNames::frmNames() {
         tk::TextBox& box = txtPlayer[i];
         box.Move(0, 0, 2295, 495);
         box.setAlignment(tk::vbCenter);
-        box.setFontSpec("Arial Rounded MT Bold", 18, true);
+        box.setFontSpec(palette::RoundedFace, 18, true);
         box.setMaxLength(10);
         box.setText(DefaultName(i));
         setColours(box, RestFore, tk::vbWhite);

@@ -103,14 +103,14 @@ class PhraseTest : public QObject {
     }
     // One accepted round from a window: "1L" typed in frmWord1, "1R" drawn
     // in frmWord1, "2" drawn in frmWord2; the digits after it pick the theme.
-    void playRound(const QString& spec) {
-        selectTheme(spec.mid(spec.startsWith('1') ? 2 : 1).toInt());
-        if (spec.startsWith("1L")) {
+    void playRound(const QString& moves) {
+        selectTheme(moves.mid(moves.startsWith('1') ? 2 : 1).toInt());
+        if (moves.startsWith("1L")) {
             RandomMode = False;
             frmWord1& w = openWord1();
             w.txtWord.setText("SOL");
             w.cmdOk_Click();
-        } else if (spec.startsWith("1R")) {
+        } else if (moves.startsWith("1R")) {
             RandomMode = True;
             openWord1().cmdOk_Click();
         } else {
