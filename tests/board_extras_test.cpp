@@ -47,6 +47,16 @@ bool SamePicture(const QPixmap& a, const QPixmap& b) {
 class BoardExtrasTest : public QObject {
     Q_OBJECT
 
+    // An options entry by its name, with the flag it switches.
+    static std::pair<tk::MenuItem*, int16_t*> OptionEntry(frmVesko& board, const QString& name) {
+        const std::map<QString, std::pair<tk::MenuItem*, int16_t*>> entries = {
+            {"mnuMenuLessons", {&board.mnuMenuLessons, &OptShowSteps}},
+            {"mnuSounds", {&board.mnuSounds, &OptSounds}},
+            {"mnuMenuAuto", {&board.mnuMenuAuto, &OptAutoWord}},
+            {"mnuMenuTime", {&board.mnuMenuTime, &OptAnimatedStatus}}};
+        return entries.at(name);
+    }
+
 private slots:
     void initTestCase() { support::initSuite(); }
     void init() {
@@ -162,12 +172,7 @@ private slots:
         QFETCH(QString, via);
         QFETCH(int, line);
         frmVesko& board = frmVesko::instance();
-        const std::map<QString, std::pair<tk::MenuItem*, int16_t*>> entries = {
-            {"mnuMenuLessons", {&board.mnuMenuLessons, &OptShowSteps}},
-            {"mnuSounds", {&board.mnuSounds, &OptSounds}},
-            {"mnuMenuAuto", {&board.mnuMenuAuto, &OptAutoWord}},
-            {"mnuMenuTime", {&board.mnuMenuTime, &OptAnimatedStatus}}};
-        auto [item, flag] = entries.at(entry);
+        auto [item, flag] = OptionEntry(board, entry);
         const bool sounds = flag == &OptSounds;
         board.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
@@ -224,12 +229,7 @@ private slots:
         QFETCH(bool, firstFlag);
         QFETCH(bool, firstCheck);
         frmVesko& board = frmVesko::instance();
-        const std::map<QString, std::pair<tk::MenuItem*, int16_t*>> entries = {
-            {"mnuMenuLessons", {&board.mnuMenuLessons, &OptShowSteps}},
-            {"mnuSounds", {&board.mnuSounds, &OptSounds}},
-            {"mnuMenuAuto", {&board.mnuMenuAuto, &OptAutoWord}},
-            {"mnuMenuTime", {&board.mnuMenuTime, &OptAnimatedStatus}}};
-        auto [item, flag] = entries.at(entry);
+        auto [item, flag] = OptionEntry(board, entry);
         item->setChecked(false);
         *flag = True;
         item->trigger();
