@@ -98,8 +98,9 @@ bool AudioReady() {
 }  // namespace
 
 void PlaySoundImage(const QByteArray& image) {
+    if (!AudioReady()) return;
     Decoded sound;
-    if (!Decode(image, sound) || !AudioReady()) return;
+    if (!Decode(image, sound)) return;
 
     SDL_AudioSpec want{};
     want.freq = sound.rate;
@@ -120,8 +121,11 @@ void PlaySoundImage(const QByteArray& image) {
         const Uint32 frames = Uint32(sound.samples.size() / size_t(sound.channels));
         const Uint32 length_ms = Uint32(uint64_t(frames) * 1000 / uint64_t(sound.rate));
         const Uint32 buffer_ms = Uint32(uint64_t(have.samples) * 1000 / uint64_t(std::max(have.freq, 1)));
-        // A device that stops consuming must not hang the game.
-        const Uint64 deadline = SDL_GetTicks64() + length_ms + 2000;
+        // A device that stops consuming must not hang the game. The margin
+        // covers a sound server that takes its time to start a stream (an
+        // idle PulseAudio sink waits about 2 s before it takes the second
+        // buffer), so a slow start never cuts the end of a sound.
+        const Uint64 deadline = SDL_GetTicks64() + length_ms + 5000;
         while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline) SDL_Delay(5);
         // The last buffer handed to the device is still sounding.
         SDL_Delay(2 * buffer_ms + 10);
