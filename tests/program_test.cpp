@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(int(Step), int(StepPlay));
         // The board read the settings file again: the option is still on.
         QVERIFY(fresh.mnuMenuLessons.Checked());
-        QCOMPARE(settingsFile().split('\n').value(6), QByteArray("1\r"));
+        QCOMPARE(settingsFile(), QByteArray("\r\n\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0"));
         QCOMPARE(fresh.lblStatus.ToolTipText(), QString(" La Personalización Se Cargó Sin Error "));
 
         frmWord1& next = pressPlay<frmWord1>(fresh);
@@ -328,6 +328,8 @@ private slots:
         QCOMPARE(names(3), QStringList({"LUIS", "Jugador 3", "ANA"}));
         QCOMPARE(board.lblPlayer.Caption(), QString("Jugador 3"));
         QCOMPARE(board.lblTheme.Caption(), QString("Frase de ANA"));
+        // Names live for the run only: the settings file knows nothing of them.
+        QCOMPARE(settingsFile(), UntouchedSettings);
     }
 };
 
