@@ -6,6 +6,7 @@
 #include "game_data/basVariables.h"
 #include "game_data/palette.h"
 #include "platform/picture.h"
+#include "platform/resources.h"
 
 using namespace basVariables;
 
@@ -33,8 +34,8 @@ void frmDiseño::setupBrowser() {
     txtDireccion.DblClick = [this] { txtDireccion_DblClick(); };
     txtDireccion.KeyPress = [this](int& KeyAscii) { txtDireccion_KeyPress(KeyAscii); };
 
-    imgGo.setPicture(QPixmap(QStringLiteral(":/pictures/go.png")));
-    imgAct.setPicture(QPixmap(QStringLiteral(":/pictures/refresh.png")));
+    imgGo.setPicture(QPixmap(platform::kGoPicture));
+    imgAct.setPicture(QPixmap(platform::kRefreshPicture));
     imgGo.setVisible(false);
     imgAct.setVisible(false);
     cmdGo.setStretch(true);

@@ -9,18 +9,12 @@ namespace basVariables {
 
 void KeysRefresh() {
     frmKey& keyboard = frmKey::instance();
-    for (int k = 1; k <= 37; ++k) keyboard.cmd[k].setVisible(true);
-    keyboard.cmdAns.setVisible(true);
-
     const QString tried = frmVesko::instance().txtAlfa.Caption();
-    for (const QChar ch : tried) {
-        if (ch >= u'A' && ch <= u'N')
-            keyboard.cmd[ch.unicode() - u'A' + 1].setVisible(false);
-        else if (ch == u'Ñ')
-            keyboard.cmd[15].setVisible(false);
-        else if (ch >= u'O' && ch <= u'Z')
-            keyboard.cmd[ch.unicode() - u'O' + 16].setVisible(false);
-    }
+    // Keys 1 to 27 are the letters A to Z with Ñ; each is shown unless its
+    // own caption was tried (exact, case-sensitive).
+    for (int k = 1; k <= 37; ++k)
+        keyboard.cmd[k].setVisible(k > 27 || !tried.contains(keyboard.cmd[k].Caption()));
+    keyboard.cmdAns.setVisible(true);
 }
 
 }  // namespace basVariables

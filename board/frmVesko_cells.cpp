@@ -1,5 +1,7 @@
 // The phrase over the 42 cells, the step frames, the OK gate and the
 // letter box.
+#include <algorithm>
+
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -87,11 +89,12 @@ void frmVesko::setupCells() {
 void frmVesko::tmrWord_Timer() {
     lblWords.setCaption(Phrase);
     const QString words = lblWords.Caption();
-    for (int i = 1; i <= 42; ++i) {
-        if (i > PhraseLength) continue;
-        const QString ch = words.mid(i - 1, 1);
-        lblLetter[i].setCaption(ch);
-        lnLetter[i].setVisible(ch != QLatin1String(" "));
+    const int cells = std::min<int>(42, PhraseLength);
+    for (int i = 1; i <= cells; ++i) {
+        const QStringView ch = QStringView(words).mid(i - 1, 1);
+        // Compared first, so a tick that changes nothing makes no string.
+        if (lblLetter[i].Caption() != ch) lblLetter[i].setCaption(ch.toString());
+        lnLetter[i].setVisible(ch != u" ");
     }
     Pasos();
 }

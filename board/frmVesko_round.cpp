@@ -134,10 +134,9 @@ void frmVesko::cmdOk_Click() {
 
 // Repeat test: the whole list is scanned, case-sensitive.
 void frmVesko::cmdReLetra_Click() {
-    const QString tried = txtAlfa.Caption();
-    for (qsizetype i = 0; i < tried.size(); ++i) {
-        if (tried.mid(i, 1) == CurrentLetter) LetterRepeated = True;
-    }
+    // The list holds one character per guess, so a one-character letter is
+    // a repeat exactly when the list contains it.
+    if (CurrentLetter.size() == 1 && txtAlfa.Caption().contains(CurrentLetter)) LetterRepeated = True;
 }
 
 // Strike record: the hit flash and sound, or the next strike box.

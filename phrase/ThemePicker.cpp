@@ -9,6 +9,7 @@
 #include "game_data/basWords.h"
 #include "game_data/palette.h"
 #include "phrase/PhraseShared.h"
+#include "platform/resources.h"
 
 namespace phrase {
 
@@ -78,7 +79,7 @@ ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton&
     m_cmdOther.setStyle(1);
     m_cmdOther.setBackColor(tk::vbWhite);
     m_cmdOther.setToolTipText(" Otra palabra ");
-    m_cmdOther.setPicture(QPixmap(QStringLiteral(":/pictures/other-word.png")));
+    m_cmdOther.setPicture(QPixmap(platform::kOtherWordPicture));
 }
 
 void ThemePicker::Place(int left, int top, int width, int height) {

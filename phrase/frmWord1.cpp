@@ -260,7 +260,12 @@ void frmWord1::cmdOther_Click() {
 
 void frmWord1::Timer1_Timer() {
     const QString text = txtWord.Text();
-    lblLettersLimit.setCaption(QStringLiteral("CARACTERES: %1/42").arg(text.length()));
+    // The counter's text is built only when the length changes: this timer
+    // runs a hundred times a second.
+    if (text.length() != m_countShown) {
+        m_countShown = text.length();
+        lblLettersLimit.setCaption(QStringLiteral("CARACTERES: %1/42").arg(m_countShown));
+    }
     cmdOk.setEnabled(!text.isEmpty() && text.at(0) != QChar(u' '));
     SetterPlays = (Check2.Value() == tk::vbChecked) ? True : False;
 }

@@ -71,4 +71,5 @@ public:
 
 private:
     phrase::ThemePicker m_picker;
+    qsizetype m_countShown = -1;  // the length the counter last showed
 };

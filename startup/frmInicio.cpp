@@ -2,6 +2,7 @@
 
 #include "game_data/basVariables.h"
 #include "game_data/palette.h"
+#include "platform/resources.h"
 #include "startup/frmMenu.h"
 
 using tk::RGB;
@@ -63,9 +64,9 @@ frmInicio::frmInicio() {
     Shape3.setVisible(false);
 
     Frame2.Move(600, 120, 3495, 3255);
-    placePicture(Frame2, Image1, ":/pictures/splash-white.png");
+    placePicture(Frame2, Image1, platform::kSplashWhite);
     Frame1.Move(720, 360, 3015, 2775);
-    placePicture(Frame1, ImageLogo, ":/pictures/splash-grey.png");
+    placePicture(Frame1, ImageLogo, platform::kSplashGrey);
 
     Timer1.Tick = [this] { Timer1_Timer(); };
 }

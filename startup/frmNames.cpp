@@ -7,6 +7,7 @@
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 #include "game_data/palette.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ frmNames::frmNames() {
     cmdChange.Move(2400, RowTop + RowPitch, 495, 495);
     cmdChange.setStyle(1);
     cmdChange.setBackColor(tk::vbWhite);
-    cmdChange.setPicture(QPixmap(":/pictures/exchange.png"));
+    cmdChange.setPicture(QPixmap(platform::kExchangePicture));
     cmdChange.setToolTipText(" Cambiar Posiciones ");
 
     cmdOk.MouseMove = [this] { cmdOk_MouseMove(); };

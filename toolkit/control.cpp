@@ -1,6 +1,5 @@
 // The base of every control: geometry in twips, stacking by layer, own
 // Visible/Enabled, mouse, focus and key events.
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>

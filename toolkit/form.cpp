@@ -66,7 +66,6 @@ void cancelQuitCheck() {
 
 namespace detail {
 
-const std::vector<Form*>& loadedForms() { return g_forms; }
 void registerForm(Form* f) { g_forms.push_back(f); }
 void unregisterForm(Form* f) { g_forms.erase(std::remove(g_forms.begin(), g_forms.end(), f), g_forms.end()); }
 

@@ -52,8 +52,7 @@ QRect drawBevel(QPainter& p, const QRect& r, bool sunken);
 // The dotted rectangle of the keyboard focus.
 void drawFocusRect(QPainter& p, const QRect& r);
 
-// Loaded windows, in the order they were made.
-const std::vector<Form*>& loadedForms();
+// The loaded windows, in the order they were made.
 void registerForm(Form* f);
 void unregisterForm(Form* f);
 

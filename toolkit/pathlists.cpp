@@ -1,10 +1,9 @@
 // Folder and file lists on QListWidget: the folder list's Change runs for
 // every change of folder, made by code or by a double click.
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QRegularExpression>
 
 #include "toolkit/internal.h"
 
