@@ -103,6 +103,8 @@ public:
     void LoadSoundBank();
     // Requests a sound: enables its one-shot timer when sounds are on.
     void RequestSound(int soundId);
+    // The one-shot timer of a sound.
+    tk::Timer& SoundTimer(int soundId);
 
     // Size remembered at Load.
     float RememberedHeight = 0;
@@ -224,6 +226,9 @@ public:
     tk::Timer tmrSound6{this, 50, false};
 
 private:
+    // Plays a pending sound to its end and makes it idle again.
+    void PlayPending(int soundId);
+
     // One per concern, each in its own source file; the constructor runs them.
     void setupWindow();   // frmVesko.cpp: caption, size, icon, border
     void setupRound();    // frmVesko_round.cpp

@@ -21,31 +21,22 @@ void frmVesko::LoadSoundBank() {
     for (int id = SoundSeventhMiss; id <= SoundHit; ++id) Sound(id) = platform::LoadResourceData(id);
 }
 
+tk::Timer& frmVesko::SoundTimer(int soundId) {
+    // The timers follow the sounds' numbers: tmrSound1 plays 101 ... tmrSound6 plays 106.
+    const std::array<tk::Timer*, 6> timers{&tmrSound1, &tmrSound2, &tmrSound3,
+                                           &tmrSound4, &tmrSound5, &tmrSound6};
+    return *timers.at(size_t(soundId - SoundSeventhMiss));
+}
+
 void frmVesko::RequestSound(int soundId) {
     // The option counts when the sound is asked for, not when it plays.
     if (OptSounds != True) return;
-    switch (soundId) {
-        case SoundSeventhMiss:
-            tmrSound1.setEnabled(true);
-            break;
-        case SoundRoundStart:
-            tmrSound2.setEnabled(true);
-            break;
-        case SoundLoss:
-            tmrSound3.setEnabled(true);
-            break;
-        case SoundMiss:
-            tmrSound4.setEnabled(true);
-            break;
-        case SoundWin:
-            tmrSound5.setEnabled(true);
-            break;
-        case SoundHit:
-            tmrSound6.setEnabled(true);
-            break;
-        default:
-            break;
-    }
+    if (soundId >= SoundSeventhMiss && soundId <= SoundHit) SoundTimer(soundId).setEnabled(true);
+}
+
+void frmVesko::PlayPending(int soundId) {
+    Reproducir_Sonido(Sound(soundId));
+    SoundTimer(soundId).setEnabled(false);
 }
 
 void frmVesko::Reproducir_Sonido(QByteArray& Sonido) {
@@ -55,30 +46,11 @@ void frmVesko::Reproducir_Sonido(QByteArray& Sonido) {
     platform::PlaySoundImage(Sonido);
 }
 
-void frmVesko::tmrSound1_Timer() {
-    Reproducir_Sonido(Sound(SoundSeventhMiss));
-    tmrSound1.setEnabled(false);
-}
-
-void frmVesko::tmrSound2_Timer() {
-    Reproducir_Sonido(Sound(SoundRoundStart));
-    tmrSound2.setEnabled(false);
-}
-
-void frmVesko::tmrSound3_Timer() {
-    Reproducir_Sonido(Sound(SoundLoss));
-    tmrSound3.setEnabled(false);
-}
-
-void frmVesko::tmrSound4_Timer() {
-    Reproducir_Sonido(Sound(SoundMiss));
-    tmrSound4.setEnabled(false);
-}
-
-void frmVesko::tmrSound5_Timer() {
-    Reproducir_Sonido(Sound(SoundWin));
-    tmrSound5.setEnabled(false);
-}
+void frmVesko::tmrSound1_Timer() { PlayPending(SoundSeventhMiss); }
+void frmVesko::tmrSound2_Timer() { PlayPending(SoundRoundStart); }
+void frmVesko::tmrSound3_Timer() { PlayPending(SoundLoss); }
+void frmVesko::tmrSound4_Timer() { PlayPending(SoundMiss); }
+void frmVesko::tmrSound5_Timer() { PlayPending(SoundWin); }
 
 void frmVesko::tmrSound6_Timer() {
     // The letter that completed the phrase is heard through the win sound.
