@@ -9,12 +9,9 @@ using tk::RGB;
 
 namespace {
 
-// The preview's colours, the board's five-colour cycle among them.
-constexpr tk::Color Red = RGB(255, 0, 0);
-constexpr tk::Color Orange = RGB(255, 128, 0);
-constexpr tk::Color Yellow = RGB(255, 255, 0);
-constexpr tk::Color Green = RGB(0, 255, 0);
-constexpr tk::Color Blue = RGB(0, 0, 255);
+// The preview shows the board's five-colour cycle.
+constexpr tk::Color Red = palette::CellCycle[0];
+constexpr tk::Color Green = palette::CellCycle[3];
 
 // Preview row: six cells 960 twips apart, an underline under each.
 constexpr int CellLeft = 2940, CellTop = 3375, CellWidth = 735, CellHeight = 615, CellPitch = 960;
@@ -227,7 +224,8 @@ void frmDiseño::Option2_Click() {
     cmdLetter.setEnabled(false);
     cmdLetter.setValue(tk::vbUnchecked);
     DesignTransparent = False;
-    const tk::Color cycle[] = {Red, Orange, Yellow, Green, Blue, Red};
+    const tk::Color cycle[] = {palette::CellCycle[0], palette::CellCycle[1], palette::CellCycle[2],
+                               palette::CellCycle[3], palette::CellCycle[4], palette::CellCycle[0]};
     for (int i = 1; i <= 6; ++i) {
         Cell(i).setBackStyle(tk::vbOpaque);
         Cell(i).setBackColor(cycle[i - 1]);

@@ -3,21 +3,9 @@
 // the fields, and the board follows within 100 ms.
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
+#include "game_data/palette.h"
 
 using namespace basVariables;
-
-namespace {
-
-constexpr tk::Color Red = 0x000000FF;
-constexpr tk::Color Orange = 0x000080FF;  // RGB(255,128,0)
-constexpr tk::Color Yellow = 0x0000FFFF;
-constexpr tk::Color Green = 0x0000FF00;
-constexpr tk::Color Blue = 0x00FF0000;
-
-// The colour style runs one five-colour cycle across the rows.
-constexpr tk::Color CellCycle[5] = {Red, Orange, Yellow, Green, Blue};
-
-}  // namespace
 
 void frmVesko::setupStyles() {
     tmrDiseño.Tick = [this] { tmrDiseño_Timer(); };
@@ -35,7 +23,8 @@ void frmVesko::tmrDiseño_Timer() {
                 break;
             case CellStyleColors:
                 cell.setBackStyle(tk::vbOpaque);
-                cell.setBackColor(CellCycle[(i - 1) % 5]);
+                // One cycle runs on across the rows.
+                cell.setBackColor(palette::CellCycle[(i - 1) % 5]);
                 cell.setForeColor(tk::vbBlack);
                 break;
             case CellStyleBlack:

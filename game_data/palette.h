@@ -15,6 +15,11 @@ constexpr uint32_t Rest = FromRGB(27, 84, 227);
 constexpr uint32_t Hover = FromRGB(96, 186, 37);
 constexpr uint32_t Accent = FromRGB(207, 75, 51);
 
+// The five-colour cycle of the letter cells' colour style: red, orange,
+// yellow, green, blue.
+constexpr uint32_t CellCycle[5] = {FromRGB(255, 0, 0), FromRGB(255, 128, 0), FromRGB(255, 255, 0),
+                                   FromRGB(0, 255, 0), FromRGB(0, 0, 255)};
+
 inline const QString RoundedFace = QStringLiteral("Arial Rounded MT Bold");
 
 }  // namespace palette
