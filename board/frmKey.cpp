@@ -9,6 +9,7 @@
 
 #include "board/PlayerShow.h"
 #include "board/frmVesko.h"
+#include "game_data/PhraseRules.h"
 #include "game_data/basVariables.h"
 #include "game_data/palette.h"
 
@@ -45,11 +46,6 @@ tk::Color RestColor(int k) {
 
 tk::Color LitColor(int k) {
     return IsVowel(k) ? VowelLit : KeyLit;
-}
-
-// The characters a typed phrase may hold, in the 8-bit code page.
-bool IsPhraseCharacter(int c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 209 || c == 241;
 }
 
 // The design place lies right of the centred board on the screens it was
@@ -152,7 +148,7 @@ void frmKey::Form_KeyPress(int& KeyAscii) {
         cmdAns_Click();
         return;
     }
-    if (!IsPhraseCharacter(c) || shpVisible.Visible()) return;
+    if (!phrase_rules::PhraseCharacter(c) || shpVisible.Visible()) return;
     CurrentLetter = tk::UCase(QString(tk::AnsiChar(c)));
     LetterFromKeyboard = True;
     frmVesko::instance().cmdOk_Click();

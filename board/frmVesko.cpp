@@ -62,3 +62,10 @@ void Paint(frmVesko& b, const Scheme& s) {
 }
 
 }  // namespace board
+
+void frmVesko::ReturnFromWindow() {
+    if (!isLoaded()) return;
+    frmVesko& board = instance();
+    board.setEnabled(true);
+    board.SetFocus();
+}

@@ -101,6 +101,9 @@ public:
     QByteArray& Sound(int soundId) { return SoundBank.at(size_t(soundId - 101)); }
     // Fills SoundBank from the program's resources 101 to 106.
     void LoadSoundBank();
+    // What a window that disabled the board does when it closes: the board,
+    // when it is loaded, is enabled again and gets the focus.
+    static void ReturnFromWindow();
     // Requests a sound: enables its one-shot timer when sounds are on.
     void RequestSound(int soundId);
     // The one-shot timer of a sound.

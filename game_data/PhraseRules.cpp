@@ -12,16 +12,16 @@ bool PhraseAllowed(const QString& text) {
     return true;
 }
 
+bool PhraseCharacter(int keyAscii) {
+    // Key codes are Windows-1252; every character here has the same code in
+    // Latin-1, so the codes compare directly.
+    return (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 'A' && keyAscii <= 'Z') ||
+           (keyAscii >= 'a' && keyAscii <= 'z') || keyAscii == 209 /* Ñ */ || keyAscii == 241 /* ñ */;
+}
+
 int PhraseKeyFilter(int keyAscii, bool boxHasText) {
-    // Key codes are Windows-1252; every character below has the same code
-    // in Latin-1, so the codes compare directly.
-    static const QString letters =
-        QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz");
     // No phrase starts with a blank.
-    if (keyAscii == 8 || (keyAscii == ' ' && boxHasText)) return keyAscii;
-    for (QChar c : letters) {
-        if (c.unicode() == keyAscii) return keyAscii;
-    }
+    if (keyAscii == 8 || (keyAscii == ' ' && boxHasText) || PhraseCharacter(keyAscii)) return keyAscii;
     return 0;
 }
 

@@ -8,6 +8,10 @@ namespace phrase_rules {
 // Space, "Ñ", "A" to "Z" and "0" to "9" only.
 bool PhraseAllowed(const QString& text);
 
+// A letter (either case, "Ñ"/"ñ" included) or a digit, by its 8-bit code:
+// the characters a typed phrase may hold.
+bool PhraseCharacter(int keyAscii);
+
 // The key filter of a phrase box: letters (either case, "Ñ"/"ñ" included),
 // digits, backspace, and a space once the box holds something. Returns the
 // code when it is kept, 0 when the key is swallowed.

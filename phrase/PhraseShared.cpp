@@ -63,13 +63,6 @@ void AutoWordRule() {
     }
 }
 
-void ReturnToBoard() {
-    if (!frmVesko::isLoaded()) return;
-    frmVesko& board = frmVesko::instance();
-    board.setEnabled(true);
-    board.SetFocus();
-}
-
 QString CaptionFor(const QString& theme) {
     return QStringLiteral("Tema: ") + (theme.isEmpty() ? QStringLiteral("(Ninguno)") : theme);
 }

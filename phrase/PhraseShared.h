@@ -34,10 +34,6 @@ int16_t CountSpaces(const QString& text);
 // "Palabra automática" on.
 void AutoWordRule();
 
-// The board waits, disabled, while a phrase window is open: give it back.
-// Nothing to do when there is no board (a window opened on its own).
-void ReturnToBoard();
-
 // "Tema: " and the theme, or "(Ninguno)" when there is none.
 QString CaptionFor(const QString& theme);
 

@@ -121,7 +121,7 @@ void frmWord1::Form_Load() {
 
 void frmWord1::Form_Unload(int& Cancel) {
     (void)Cancel;
-    phrase::ReturnToBoard();
+    frmVesko::ReturnFromWindow();
 }
 
 void frmWord1::Form_MouseMove() {

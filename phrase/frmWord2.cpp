@@ -47,7 +47,7 @@ void frmWord2::Form_Load() {
 
 void frmWord2::Form_Unload(int& Cancel) {
     (void)Cancel;
-    phrase::ReturnToBoard();
+    frmVesko::ReturnFromWindow();
 }
 
 void frmWord2::Form_MouseMove() {

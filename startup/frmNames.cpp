@@ -120,10 +120,7 @@ void frmNames::Form_Load() {
 void frmNames::Form_Unload(int& Cancel) {
     (void)Cancel;
     // The board was disabled while the names were edited.
-    if (frmVesko::isLoaded()) {
-        frmVesko::instance().setEnabled(true);
-        frmVesko::instance().SetFocus();
-    }
+    frmVesko::ReturnFromWindow();
 }
 
 void frmNames::Form_MouseMove() {
