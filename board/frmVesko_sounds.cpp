@@ -46,11 +46,21 @@ void frmVesko::Reproducir_Sonido(QByteArray& Sonido) {
     platform::PlaySoundImage(Sonido);
 }
 
-void frmVesko::tmrSound1_Timer() { PlayPending(SoundSeventhMiss); }
-void frmVesko::tmrSound2_Timer() { PlayPending(SoundRoundStart); }
-void frmVesko::tmrSound3_Timer() { PlayPending(SoundLoss); }
-void frmVesko::tmrSound4_Timer() { PlayPending(SoundMiss); }
-void frmVesko::tmrSound5_Timer() { PlayPending(SoundWin); }
+void frmVesko::tmrSound1_Timer() {
+    PlayPending(SoundSeventhMiss);
+}
+void frmVesko::tmrSound2_Timer() {
+    PlayPending(SoundRoundStart);
+}
+void frmVesko::tmrSound3_Timer() {
+    PlayPending(SoundLoss);
+}
+void frmVesko::tmrSound4_Timer() {
+    PlayPending(SoundMiss);
+}
+void frmVesko::tmrSound5_Timer() {
+    PlayPending(SoundWin);
+}
 
 void frmVesko::tmrSound6_Timer() {
     // The letter that completed the phrase is heard through the win sound.

@@ -8,17 +8,17 @@
 
 namespace basWords {
 
-using basVariables::Variant;
-using basVariables::ThemeIndex;
-using basVariables::WordIndex;
 using basVariables::HiddenTheme;
+using basVariables::ThemeIndex;
+using basVariables::Variant;
+using basVariables::WordIndex;
 
 // ThemeName 1 to 21 (index 0 unused), ThemeWord 0 to 19.
 inline std::array<QString, 22> ThemeName;
 inline std::array<QString, 20> ThemeWord;
-inline Variant WordRange;        // 40 once LimitsLoad has run
-inline Variant ThemeRange;       // 42 once LimitsLoad has run
-inline int16_t ThemeCount = 0;   // 21 once LimitsLoad has run
+inline Variant WordRange;       // 40 once LimitsLoad has run
+inline Variant ThemeRange;      // 42 once LimitsLoad has run
+inline int16_t ThemeCount = 0;  // 21 once LimitsLoad has run
 
 void LimitsLoad();
 void ThemesLoad();  // also saves the settings (ConfSave)
@@ -27,7 +27,7 @@ void WordsLoad();
 // The bank itself, for the loaders and the tests.
 constexpr int kThemes = 21;
 constexpr int kWordsPerTheme = 20;
-QString BankThemeName(int theme);      // 1 to 21
-QString BankWord(int theme, int slot); // 1 to 21, 0 to 19
+QString BankThemeName(int theme);       // 1 to 21
+QString BankWord(int theme, int slot);  // 1 to 21, 0 to 19
 
 }  // namespace basWords

@@ -24,16 +24,16 @@ struct OpenBox {
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
-    case vbCritical:
-        return QMessageBox::Critical;
-    case vbQuestion:
-        return QMessageBox::Question;
-    case vbExclamation:
-        return QMessageBox::Warning;
-    case vbInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -45,28 +45,34 @@ struct Choice {
 // Buttons of the box from left to right, with the answer each gives.
 std::vector<Choice> choicesOf(int style) {
     switch (style & 0x7) {
-    case vbOKCancel:
-        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case 2:  // abort, retry, ignore
-        return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
-    case 3:  // yes, no, cancel
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case 5:  // retry, cancel
-        return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, vbCancel}};
-    default:
-        return {{QMessageBox::Ok, vbOK}};
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case 2:  // abort, retry, ignore
+            return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+        case 3:  // yes, no, cancel
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case 5:  // retry, cancel
+            return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
     }
 }
 
 }  // namespace
 
-QString AppTitle() { return QStringLiteral("Plinvoro Ostrevan"); }
+QString AppTitle() {
+    return QStringLiteral("Plinvoro Ostrevan");
+}
 
-void SetMsgBoxResponder(MsgBoxResponder responder) { g_responder = std::move(responder); }
+void SetMsgBoxResponder(MsgBoxResponder responder) {
+    g_responder = std::move(responder);
+}
 
-bool MsgBoxOpen() { return g_open > 0; }
+bool MsgBoxOpen() {
+    return g_open > 0;
+}
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
     const QString caption = title.isEmpty() ? AppTitle() : title;

@@ -1,14 +1,14 @@
 // Game data: the settings writer, the word bank and the setter rotation.
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
@@ -63,7 +63,8 @@ private slots:
     void cleanup() {
         platform::SetMsgBoxResponder(nullptr);
         ResetAll();
-        if (m_config) QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (m_config)
+            QFile::setPermissions(m_config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_config.reset();
         tk::UnloadAll();
     }
@@ -86,9 +87,9 @@ private slots:
                                   << QStringList{"3", "1", "1", "1", "1", "1", "1", "1", "21"};
         QTest::addRow("one flag each") << 2 << QList<int>{0, -1, 0, 0, -1, 0, -1} << 7
                                        << QStringList{"2", "0", "1", "0", "0", "1", "0", "1", "7"};
-        QTest::addRow("neither 0 nor -1 is false") << 1 << QList<int>{1, -2, 2, 255, -32768, 32767, 1}
-                                                   << 0
-                                                   << QStringList{"1", "0", "0", "0", "0", "0", "0", "0", "0"};
+        QTest::addRow("neither 0 nor -1 is false")
+            << 1 << QList<int>{1, -2, 2, 255, -32768, 32767, 1} << 0
+            << QStringList{"1", "0", "0", "0", "0", "0", "0", "0", "0"};
     }
     void savedLines() {
         QFETCH(int, style);
@@ -185,8 +186,10 @@ private slots:
                 setrlimit(RLIMIT_FSIZE, &small);
             } else {
                 if (geteuid() == 0) QSKIP("permissions do not stop root");
-                if (how == "readonly file") QFile::setPermissions(settings, QFile::ReadOwner);
-                else QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+                if (how == "readonly file")
+                    QFile::setPermissions(settings, QFile::ReadOwner);
+                else
+                    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
             }
         }
         OptSounds = True;
@@ -237,27 +240,27 @@ private slots:
     void themeNames_data() {
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("name");
-    QTest::addRow("1") << 1 << QStringLiteral("COMIDA MEXICANA");
-    QTest::addRow("2") << 2 << QStringLiteral("ESTADO MEXICANO");
-    QTest::addRow("3") << 3 << QStringLiteral("ESCUELA U OBJETO DE S/CLASES");
-    QTest::addRow("4") << 4 << QStringLiteral("CARICATURA VIEJA");
-    QTest::addRow("5") << 5 << QStringLiteral("PERSONAJE DE NINTENDO");
-    QTest::addRow("6") << 6 << QStringLiteral("CUENTO O FÁBULA");
-    QTest::addRow("7") << 7 << QStringLiteral("INVENTO IMPORTANTE");
-    QTest::addRow("8") << 8 << QStringLiteral("MEDIO DE TRANSPORTE");
-    QTest::addRow("9") << 9 << QStringLiteral("ROPA O ACCESORIO");
-    QTest::addRow("10") << 10 << QStringLiteral("LUGAR O EDIFICIO");
-    QTest::addRow("11") << 11 << QStringLiteral("PAÍS DEL MUNDO");
-    QTest::addRow("12") << 12 << QStringLiteral("ANIMAL O INSECTO");
-    QTest::addRow("13") << 13 << QStringLiteral("PLANTA O FLOR");
-    QTest::addRow("14") << 14 << QStringLiteral("FRUTA O VERDURA");
-    QTest::addRow("15") << 15 << QStringLiteral("MARCA CONOCIDA");
-    QTest::addRow("16") << 16 << QStringLiteral("ELEMENTOS O PARTE DE UNA CASA");
-    QTest::addRow("17") << 17 << QStringLiteral("INSTRUMENTO MUSICAL");
-    QTest::addRow("18") << 18 << QStringLiteral("GÉNERO MUSICAL");
-    QTest::addRow("19") << 19 << QStringLiteral("PARTES DEL CUERPO");
-    QTest::addRow("20") << 20 << QStringLiteral("PROFESION");
-    QTest::addRow("21") << 21 << QStringLiteral("MATEMÁTICAS");
+        QTest::addRow("1") << 1 << QStringLiteral("COMIDA MEXICANA");
+        QTest::addRow("2") << 2 << QStringLiteral("ESTADO MEXICANO");
+        QTest::addRow("3") << 3 << QStringLiteral("ESCUELA U OBJETO DE S/CLASES");
+        QTest::addRow("4") << 4 << QStringLiteral("CARICATURA VIEJA");
+        QTest::addRow("5") << 5 << QStringLiteral("PERSONAJE DE NINTENDO");
+        QTest::addRow("6") << 6 << QStringLiteral("CUENTO O FÁBULA");
+        QTest::addRow("7") << 7 << QStringLiteral("INVENTO IMPORTANTE");
+        QTest::addRow("8") << 8 << QStringLiteral("MEDIO DE TRANSPORTE");
+        QTest::addRow("9") << 9 << QStringLiteral("ROPA O ACCESORIO");
+        QTest::addRow("10") << 10 << QStringLiteral("LUGAR O EDIFICIO");
+        QTest::addRow("11") << 11 << QStringLiteral("PAÍS DEL MUNDO");
+        QTest::addRow("12") << 12 << QStringLiteral("ANIMAL O INSECTO");
+        QTest::addRow("13") << 13 << QStringLiteral("PLANTA O FLOR");
+        QTest::addRow("14") << 14 << QStringLiteral("FRUTA O VERDURA");
+        QTest::addRow("15") << 15 << QStringLiteral("MARCA CONOCIDA");
+        QTest::addRow("16") << 16 << QStringLiteral("ELEMENTOS O PARTE DE UNA CASA");
+        QTest::addRow("17") << 17 << QStringLiteral("INSTRUMENTO MUSICAL");
+        QTest::addRow("18") << 18 << QStringLiteral("GÉNERO MUSICAL");
+        QTest::addRow("19") << 19 << QStringLiteral("PARTES DEL CUERPO");
+        QTest::addRow("20") << 20 << QStringLiteral("PROFESION");
+        QTest::addRow("21") << 21 << QStringLiteral("MATEMÁTICAS");
     }
     void themeNames() {
         QFETCH(int, theme);
@@ -288,77 +291,77 @@ private slots:
         QTest::addColumn<int>("theme");
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("word");
-    QTest::addRow("1/0") << 1 << 0 << QStringLiteral("CHALUPAS");
-    QTest::addRow("1/8") << 1 << 8 << QStringLiteral("CALDO TLALPEÑO");
-    QTest::addRow("1/19") << 1 << 19 << QStringLiteral("QUESADILLAS");
-    QTest::addRow("2/0") << 2 << 0 << QStringLiteral("DISTRITO FEDERAL");
-    QTest::addRow("2/15") << 2 << 15 << QStringLiteral("TABASCO");
-    QTest::addRow("2/19") << 2 << 19 << QStringLiteral("ZACATECAS");
-    QTest::addRow("3/0") << 3 << 0 << QStringLiteral("AULA");
-    QTest::addRow("3/4") << 3 << 4 << QStringLiteral("ALUMNO");
-    QTest::addRow("3/16") << 3 << 16 << QStringLiteral("BAÑO");
-    QTest::addRow("3/19") << 3 << 19 << QStringLiteral("CESTO DE BASURA");
-    QTest::addRow("4/0") << 4 << 0 << QStringLiteral("LA PANTERA ROSA");
-    QTest::addRow("4/11") << 4 << 11 << QStringLiteral("SCOOBY DOO");
-    QTest::addRow("4/12") << 4 << 12 << QStringLiteral("LOS SUPERSONICOS");
-    QTest::addRow("4/15") << 4 << 15 << QStringLiteral("EL PAJARO LOCO");
-    QTest::addRow("4/19") << 4 << 19 << QStringLiteral("TORTUGAS NINJAS");
-    QTest::addRow("5/0") << 5 << 0 << QStringLiteral("YOSHI");
-    QTest::addRow("5/18") << 5 << 18 << QStringLiteral("CAPITAN FALCON");
-    QTest::addRow("5/19") << 5 << 19 << QStringLiteral("BANJO");
-    QTest::addRow("6/0") << 6 << 0 << QStringLiteral("ALADINO");
-    QTest::addRow("6/6") << 6 << 6 << QStringLiteral("EL LOBO Y LOS 7 CABRITOS");
-    QTest::addRow("6/7") << 6 << 7 << QStringLiteral("EL NIÑO Y EL LOBO");
-    QTest::addRow("6/19") << 6 << 19 << QStringLiteral("ALICIA EN EL PAIS DE LAS MARAVILLAS");
-    QTest::addRow("7/0") << 7 << 0 << QStringLiteral("LA RUEDA");
-    QTest::addRow("7/11") << 7 << 11 << QStringLiteral("LA FOTOGRAFIA  Y  EL CINE");
-    QTest::addRow("7/14") << 7 << 14 << QStringLiteral("LA GRABACION Y LA TELEVISION");
-    QTest::addRow("7/19") << 7 << 19 << QStringLiteral("LA COMPUTADORA Y EL INTERNET");
-    QTest::addRow("8/0") << 8 << 0 << QStringLiteral("AVION");
-    QTest::addRow("8/3") << 8 << 3 << QStringLiteral("HELICOPTERO");
-    QTest::addRow("8/19") << 8 << 19 << QStringLiteral("SUBMARINO");
-    QTest::addRow("9/0") << 9 << 0 << QStringLiteral("CAMISA");
-    QTest::addRow("9/10") << 9 << 10 << QStringLiteral("CALCETINES");
-    QTest::addRow("9/19") << 9 << 19 << QStringLiteral("SACO Y CHALECO");
-    QTest::addRow("10/0") << 10 << 0 << QStringLiteral("ESCUELA");
-    QTest::addRow("10/17") << 10 << 17 << QStringLiteral("OFICINA POSTAL");
-    QTest::addRow("10/19") << 10 << 19 << QStringLiteral("BAR");
-    QTest::addRow("11/0") << 11 << 0 << QStringLiteral("ESTADOS UNIDOS");
-    QTest::addRow("11/6") << 11 << 6 << QStringLiteral("FRANCIA");
-    QTest::addRow("11/19") << 11 << 19 << QStringLiteral("NUEVA ZELANDA");
-    QTest::addRow("12/0") << 12 << 0 << QStringLiteral("GALLINA");
-    QTest::addRow("12/13") << 12 << 13 << QStringLiteral("TIGRE");
-    QTest::addRow("12/19") << 12 << 19 << QStringLiteral("CIERVO");
-    QTest::addRow("13/0") << 13 << 0 << QStringLiteral("ALAMO");
-    QTest::addRow("13/2") << 13 << 2 << QStringLiteral("CEDRO");
-    QTest::addRow("13/19") << 13 << 19 << QStringLiteral("SAUCE");
-    QTest::addRow("14/0") << 14 << 0 << QStringLiteral("FRESA");
-    QTest::addRow("14/9") << 14 << 9 << QStringLiteral("UVAS");
-    QTest::addRow("14/19") << 14 << 19 << QStringLiteral("ZANAHORIA");
-    QTest::addRow("15/0") << 15 << 0 << QStringLiteral("COCA COLA");
-    QTest::addRow("15/2") << 15 << 2 << QStringLiteral("IMB");
-    QTest::addRow("15/16") << 15 << 16 << QStringLiteral("DIVERSIFIED");
-    QTest::addRow("15/19") << 15 << 19 << QStringLiteral("PEPSI");
-    QTest::addRow("16/0") << 16 << 0 << QStringLiteral("CIMIENTO");
-    QTest::addRow("16/5") << 16 << 5 << QStringLiteral("RECAMARA");
-    QTest::addRow("16/9") << 16 << 9 << QStringLiteral("BAÑO");
-    QTest::addRow("16/19") << 16 << 19 << QStringLiteral("SERVICIOS");
-    QTest::addRow("17/0") << 17 << 0 << QStringLiteral("ACORDEON");
-    QTest::addRow("17/12") << 17 << 12 << QStringLiteral("BATERIA");
-    QTest::addRow("17/19") << 17 << 19 << QStringLiteral("XILOFONO");
-    QTest::addRow("18/0") << 18 << 0 << QStringLiteral("BLUES");
-    QTest::addRow("18/1") << 18 << 1 << QStringLiteral("MUSICA CLASICA");
-    QTest::addRow("18/19") << 18 << 19 << QStringLiteral("OPERA");
-    QTest::addRow("19/0") << 19 << 0 << QStringLiteral("CABEZA Y CABELLO");
-    QTest::addRow("19/8") << 19 << 8 << QStringLiteral("CUELLO");
-    QTest::addRow("19/19") << 19 << 19 << QStringLiteral("PIERNAS");
-    QTest::addRow("20/0") << 20 << 0 << QStringLiteral("MATEMATICAS");
-    QTest::addRow("20/10") << 20 << 10 << QStringLiteral("DISEÑO GRAFICO");
-    QTest::addRow("20/15") << 20 << 15 << QStringLiteral("ECONOMIA");
-    QTest::addRow("20/19") << 20 << 19 << QStringLiteral("ENSEÑANZA");
-    QTest::addRow("21/0") << 21 << 0 << QStringLiteral("PROBABILIDAD");
-    QTest::addRow("21/4") << 21 << 4 << QStringLiteral("MEDIA Y MODA");
-    QTest::addRow("21/19") << 21 << 19 << QStringLiteral("DIVISION");
+        QTest::addRow("1/0") << 1 << 0 << QStringLiteral("CHALUPAS");
+        QTest::addRow("1/8") << 1 << 8 << QStringLiteral("CALDO TLALPEÑO");
+        QTest::addRow("1/19") << 1 << 19 << QStringLiteral("QUESADILLAS");
+        QTest::addRow("2/0") << 2 << 0 << QStringLiteral("DISTRITO FEDERAL");
+        QTest::addRow("2/15") << 2 << 15 << QStringLiteral("TABASCO");
+        QTest::addRow("2/19") << 2 << 19 << QStringLiteral("ZACATECAS");
+        QTest::addRow("3/0") << 3 << 0 << QStringLiteral("AULA");
+        QTest::addRow("3/4") << 3 << 4 << QStringLiteral("ALUMNO");
+        QTest::addRow("3/16") << 3 << 16 << QStringLiteral("BAÑO");
+        QTest::addRow("3/19") << 3 << 19 << QStringLiteral("CESTO DE BASURA");
+        QTest::addRow("4/0") << 4 << 0 << QStringLiteral("LA PANTERA ROSA");
+        QTest::addRow("4/11") << 4 << 11 << QStringLiteral("SCOOBY DOO");
+        QTest::addRow("4/12") << 4 << 12 << QStringLiteral("LOS SUPERSONICOS");
+        QTest::addRow("4/15") << 4 << 15 << QStringLiteral("EL PAJARO LOCO");
+        QTest::addRow("4/19") << 4 << 19 << QStringLiteral("TORTUGAS NINJAS");
+        QTest::addRow("5/0") << 5 << 0 << QStringLiteral("YOSHI");
+        QTest::addRow("5/18") << 5 << 18 << QStringLiteral("CAPITAN FALCON");
+        QTest::addRow("5/19") << 5 << 19 << QStringLiteral("BANJO");
+        QTest::addRow("6/0") << 6 << 0 << QStringLiteral("ALADINO");
+        QTest::addRow("6/6") << 6 << 6 << QStringLiteral("EL LOBO Y LOS 7 CABRITOS");
+        QTest::addRow("6/7") << 6 << 7 << QStringLiteral("EL NIÑO Y EL LOBO");
+        QTest::addRow("6/19") << 6 << 19 << QStringLiteral("ALICIA EN EL PAIS DE LAS MARAVILLAS");
+        QTest::addRow("7/0") << 7 << 0 << QStringLiteral("LA RUEDA");
+        QTest::addRow("7/11") << 7 << 11 << QStringLiteral("LA FOTOGRAFIA  Y  EL CINE");
+        QTest::addRow("7/14") << 7 << 14 << QStringLiteral("LA GRABACION Y LA TELEVISION");
+        QTest::addRow("7/19") << 7 << 19 << QStringLiteral("LA COMPUTADORA Y EL INTERNET");
+        QTest::addRow("8/0") << 8 << 0 << QStringLiteral("AVION");
+        QTest::addRow("8/3") << 8 << 3 << QStringLiteral("HELICOPTERO");
+        QTest::addRow("8/19") << 8 << 19 << QStringLiteral("SUBMARINO");
+        QTest::addRow("9/0") << 9 << 0 << QStringLiteral("CAMISA");
+        QTest::addRow("9/10") << 9 << 10 << QStringLiteral("CALCETINES");
+        QTest::addRow("9/19") << 9 << 19 << QStringLiteral("SACO Y CHALECO");
+        QTest::addRow("10/0") << 10 << 0 << QStringLiteral("ESCUELA");
+        QTest::addRow("10/17") << 10 << 17 << QStringLiteral("OFICINA POSTAL");
+        QTest::addRow("10/19") << 10 << 19 << QStringLiteral("BAR");
+        QTest::addRow("11/0") << 11 << 0 << QStringLiteral("ESTADOS UNIDOS");
+        QTest::addRow("11/6") << 11 << 6 << QStringLiteral("FRANCIA");
+        QTest::addRow("11/19") << 11 << 19 << QStringLiteral("NUEVA ZELANDA");
+        QTest::addRow("12/0") << 12 << 0 << QStringLiteral("GALLINA");
+        QTest::addRow("12/13") << 12 << 13 << QStringLiteral("TIGRE");
+        QTest::addRow("12/19") << 12 << 19 << QStringLiteral("CIERVO");
+        QTest::addRow("13/0") << 13 << 0 << QStringLiteral("ALAMO");
+        QTest::addRow("13/2") << 13 << 2 << QStringLiteral("CEDRO");
+        QTest::addRow("13/19") << 13 << 19 << QStringLiteral("SAUCE");
+        QTest::addRow("14/0") << 14 << 0 << QStringLiteral("FRESA");
+        QTest::addRow("14/9") << 14 << 9 << QStringLiteral("UVAS");
+        QTest::addRow("14/19") << 14 << 19 << QStringLiteral("ZANAHORIA");
+        QTest::addRow("15/0") << 15 << 0 << QStringLiteral("COCA COLA");
+        QTest::addRow("15/2") << 15 << 2 << QStringLiteral("IMB");
+        QTest::addRow("15/16") << 15 << 16 << QStringLiteral("DIVERSIFIED");
+        QTest::addRow("15/19") << 15 << 19 << QStringLiteral("PEPSI");
+        QTest::addRow("16/0") << 16 << 0 << QStringLiteral("CIMIENTO");
+        QTest::addRow("16/5") << 16 << 5 << QStringLiteral("RECAMARA");
+        QTest::addRow("16/9") << 16 << 9 << QStringLiteral("BAÑO");
+        QTest::addRow("16/19") << 16 << 19 << QStringLiteral("SERVICIOS");
+        QTest::addRow("17/0") << 17 << 0 << QStringLiteral("ACORDEON");
+        QTest::addRow("17/12") << 17 << 12 << QStringLiteral("BATERIA");
+        QTest::addRow("17/19") << 17 << 19 << QStringLiteral("XILOFONO");
+        QTest::addRow("18/0") << 18 << 0 << QStringLiteral("BLUES");
+        QTest::addRow("18/1") << 18 << 1 << QStringLiteral("MUSICA CLASICA");
+        QTest::addRow("18/19") << 18 << 19 << QStringLiteral("OPERA");
+        QTest::addRow("19/0") << 19 << 0 << QStringLiteral("CABEZA Y CABELLO");
+        QTest::addRow("19/8") << 19 << 8 << QStringLiteral("CUELLO");
+        QTest::addRow("19/19") << 19 << 19 << QStringLiteral("PIERNAS");
+        QTest::addRow("20/0") << 20 << 0 << QStringLiteral("MATEMATICAS");
+        QTest::addRow("20/10") << 20 << 10 << QStringLiteral("DISEÑO GRAFICO");
+        QTest::addRow("20/15") << 20 << 15 << QStringLiteral("ECONOMIA");
+        QTest::addRow("20/19") << 20 << 19 << QStringLiteral("ENSEÑANZA");
+        QTest::addRow("21/0") << 21 << 0 << QStringLiteral("PROBABILIDAD");
+        QTest::addRow("21/4") << 21 << 4 << QStringLiteral("MEDIA Y MODA");
+        QTest::addRow("21/19") << 21 << 19 << QStringLiteral("DIVISION");
     }
     void words() {
         QFETCH(int, theme);

@@ -56,15 +56,17 @@ inline std::deque<int>& msgBoxAnswers() {
     return answers;
 }
 
-inline void answerNextMsgBox(int answer) { msgBoxAnswers().push_back(answer); }
+inline void answerNextMsgBox(int answer) {
+    msgBoxAnswers().push_back(answer);
+}
 
 inline int defaultAnswer(int style) {
     switch (style & 0x7) {
-    case platform::vbYesNo:
-    case 3:
-        return platform::vbYes;
-    default:
-        return platform::vbOK;
+        case platform::vbYesNo:
+        case 3:
+            return platform::vbYes;
+        default:
+            return platform::vbOK;
     }
 }
 
@@ -85,7 +87,9 @@ inline std::unique_ptr<QTemporaryDir>& configDir() {
     return dir;
 }
 
-inline QString configHome() { return configDir() ? configDir()->path() : QString(); }
+inline QString configHome() {
+    return configDir() ? configDir()->path() : QString();
+}
 
 // initTestCase(): the application as the program sets it up.
 inline void initSuite() {

@@ -50,7 +50,9 @@ void hover(Form& f, QWidget& w, QPoint at = {}) {
     QTest::mouseMove(f.windowHandle(), w.mapTo(&f, at));
 }
 
-QRgb pixelAt(Form& f, QWidget& w, QPoint at) { return f.grab().toImage().pixel(w.mapTo(&f, at)); }
+QRgb pixelAt(Form& f, QWidget& w, QPoint at) {
+    return f.grab().toImage().pixel(w.mapTo(&f, at));
+}
 
 }  // namespace
 
@@ -327,8 +329,7 @@ void ToolkitSuite::keyPressCodes() {
     f.txt.KeyPress = [&](int& k) { seen.push_back(k); };
     QVERIFY(support::showAndWait(f));
     QVERIFY(f.txt.SetFocus());
-    QTest::sendKeyEvent(QTest::Press, f.txt.edit(), Qt::Key(key), text,
-                        Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Press, f.txt.edit(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     if (code < 0)
         QVERIFY(seen.empty());
     else
@@ -339,8 +340,8 @@ void ToolkitSuite::keyPressCodes() {
 void ToolkitSuite::keyPressSwallowAndReplace() {
     auto& f = Probe::instance();
     f.txt.KeyPress = [](int& k) {
-        if (k == 'x') k = 0;         // swallowed
-        if (k == 'n') k = 209;       // types "Ñ" instead
+        if (k == 'x') k = 0;    // swallowed
+        if (k == 'n') k = 209;  // types "Ñ" instead
         if (k == 'a') k = 'A';
     };
     QVERIFY(support::showAndWait(f));

@@ -13,8 +13,12 @@ using detail::toQColor;
 
 namespace {
 
-bool isSpace(const QKeyEvent* e) { return e->key() == Qt::Key_Space; }
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool isSpace(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Space;
+}
+bool isEnter(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
 
 // Caption of a push-button face, centred and wrapped.
 void drawFaceText(QPainter& p, const QRect& r, const QString& text, const QColor& c) {
@@ -186,7 +190,9 @@ void CheckBox::setStyle(int s) {
     update();
 }
 
-void CheckBox::paintEvent(QPaintEvent*) { paintTickBox(false, m_value == vbChecked, m_style); }
+void CheckBox::paintEvent(QPaintEvent*) {
+    paintTickBox(false, m_value == vbChecked, m_style);
+}
 
 void CheckBox::mouseReleaseEvent(QMouseEvent* e) {
     if (releaseIsClick(e)) setValue(m_value == vbChecked ? vbUnchecked : vbChecked);
@@ -227,7 +233,9 @@ void OptionButton::setStyle(int s) {
     update();
 }
 
-void OptionButton::paintEvent(QPaintEvent*) { paintTickBox(true, m_value, m_style); }
+void OptionButton::paintEvent(QPaintEvent*) {
+    paintTickBox(true, m_value, m_style);
+}
 
 void OptionButton::mouseReleaseEvent(QMouseEvent* e) {
     if (releaseIsClick(e)) setValue(true);

@@ -66,8 +66,12 @@ void cancelQuitCheck() {
 
 namespace detail {
 
-void registerForm(Form* f) { g_forms.push_back(f); }
-void unregisterForm(Form* f) { g_forms.erase(std::remove(g_forms.begin(), g_forms.end(), f), g_forms.end()); }
+void registerForm(Form* f) {
+    g_forms.push_back(f);
+}
+void unregisterForm(Form* f) {
+    g_forms.erase(std::remove(g_forms.begin(), g_forms.end(), f), g_forms.end());
+}
 
 }  // namespace detail
 
@@ -97,8 +101,12 @@ void End() {
     quitLoops();
 }
 
-bool Ended() { return g_ended; }
-void ResetEnded() { g_ended = false; }
+bool Ended() {
+    return g_ended;
+}
+void ResetEnded() {
+    g_ended = false;
+}
 
 void UnloadAll() {
     detail::setHandlersAllowed(false);
@@ -126,7 +134,9 @@ void ClientArea::mouseMoveEvent(QMouseEvent* e) {
     if (detail::handlersAllowed() && !m_form->isUnloaded()) m_form->Form_MouseMove();
 }
 
-void ClientArea::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void ClientArea::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
 
 // ---------------------------------------------------------------- Form
 
@@ -183,7 +193,9 @@ void Form::setShowInTaskbar(bool b) {
     applyFlags();
 }
 
-bool Form::fixedSize() const { return m_borderStyle == vbFixedSingle || m_borderStyle == vbFixedDialog; }
+bool Form::fixedSize() const {
+    return m_borderStyle == vbFixedSingle || m_borderStyle == vbFixedDialog;
+}
 
 void Form::applyFlags() {
     // A window kept out of the task bar is a tool window (the window
@@ -206,8 +218,12 @@ void Form::applyFlags() {
     resizePixels(width(), height());
 }
 
-int Form::frameHeight() const { return m_borderStyle == vbBSNone ? 0 : kFrameHeightTwips; }
-int Form::frameWidth() const { return m_borderStyle == vbBSNone ? 0 : kFrameWidthTwips; }
+int Form::frameHeight() const {
+    return m_borderStyle == vbBSNone ? 0 : kFrameHeightTwips;
+}
+int Form::frameWidth() const {
+    return m_borderStyle == vbBSNone ? 0 : kFrameWidthTwips;
+}
 
 void Form::resizePixels(int w, int h) {
     w = std::max(0, w);
@@ -232,16 +248,24 @@ void Form::setClientSize(int widthTwips, int heightTwips) {
     resizePixels(toPixels(widthTwips), toPixels(heightTwips) + (m_menuBar ? m_menuHeight : 0));
 }
 
-int Form::ScaleWidth() const { return m_client->width() * TwipsPerPixel; }
-int Form::ScaleHeight() const { return m_client->height() * TwipsPerPixel; }
+int Form::ScaleWidth() const {
+    return m_client->width() * TwipsPerPixel;
+}
+int Form::ScaleHeight() const {
+    return m_client->height() * TwipsPerPixel;
+}
 
 void Form::setStartPosition(int leftTwips, int topTwips) {
     m_startLeft = leftTwips;
     m_startTop = topTwips;
 }
 
-int Form::Height() const { return height() * TwipsPerPixel + frameHeight(); }
-int Form::Width() const { return width() * TwipsPerPixel + frameWidth(); }
+int Form::Height() const {
+    return height() * TwipsPerPixel + frameHeight();
+}
+int Form::Width() const {
+    return width() * TwipsPerPixel + frameWidth();
+}
 
 void Form::setHeight(int twips) {
     if (twips == Height()) return;
@@ -253,8 +277,12 @@ void Form::setWidth(int twips) {
     resizePixels(toPixels(std::max(0, twips - frameWidth())), height());
 }
 
-int Form::Left() const { return x() * TwipsPerPixel; }
-int Form::Top() const { return y() * TwipsPerPixel; }
+int Form::Left() const {
+    return x() * TwipsPerPixel;
+}
+int Form::Top() const {
+    return y() * TwipsPerPixel;
+}
 
 int Form::WindowState() const {
     const Qt::WindowStates s = windowState();
@@ -312,14 +340,17 @@ void Form::Show() {
     activateNow();
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+    hide();
+}
 
 bool Form::SetFocus() {
     if (m_gone || !isVisible() || !isEnabled()) return false;
     // Back to the control that had the focus last, as the window does on
     // activation; recorded before activating, so only it sees GotFocus.
     QWidget* last = m_lastFocus;
-    if (!focusWidget() && last && last->isVisible() && last->isEnabled()) last->setFocus(Qt::OtherFocusReason);
+    if (!focusWidget() && last && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::OtherFocusReason);
     activateNow();
     if (!focusWidget()) setFocus(Qt::OtherFocusReason);
     return true;
@@ -348,9 +379,13 @@ void Form::destroyNow() {
     if (detail::handlersAllowed()) scheduleQuitCheck();
 }
 
-void Form::runLoad() { Form_Load(); }
+void Form::runLoad() {
+    Form_Load();
+}
 
-QWidget* Form::client() const { return m_client; }
+QWidget* Form::client() const {
+    return m_client;
+}
 
 QMenuBar* Form::menuBar() {
     if (!m_menuBar) {

@@ -13,12 +13,12 @@ namespace {
 
 Qt::Alignment horizontal(int a) {
     switch (a) {
-    case vbRightJustify:
-        return Qt::AlignRight;
-    case vbCenter:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
+        case vbRightJustify:
+            return Qt::AlignRight;
+        case vbCenter:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
     }
 }
 
@@ -170,16 +170,16 @@ namespace {
 
 Qt::PenStyle penStyle(int borderStyle) {
     switch (borderStyle) {
-    case 2:
-        return Qt::DashLine;
-    case 3:
-        return Qt::DotLine;
-    case 4:
-        return Qt::DashDotLine;
-    case 5:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
+        case 2:
+            return Qt::DashLine;
+        case 3:
+            return Qt::DotLine;
+        case 4:
+            return Qt::DashDotLine;
+        case 5:
+            return Qt::DashDotDotLine;
+        default:
+            return Qt::SolidLine;
     }
 }
 
@@ -222,10 +222,18 @@ Line::Line(Container parent) : Control(parent, false) {
     relayout();
 }
 
-void Line::setX1(int v) { setPoints(v, m_y1, m_x2, m_y2); }
-void Line::setY1(int v) { setPoints(m_x1, v, m_x2, m_y2); }
-void Line::setX2(int v) { setPoints(m_x1, m_y1, v, m_y2); }
-void Line::setY2(int v) { setPoints(m_x1, m_y1, m_x2, v); }
+void Line::setX1(int v) {
+    setPoints(v, m_y1, m_x2, m_y2);
+}
+void Line::setY1(int v) {
+    setPoints(m_x1, v, m_x2, m_y2);
+}
+void Line::setX2(int v) {
+    setPoints(m_x1, m_y1, v, m_y2);
+}
+void Line::setY2(int v) {
+    setPoints(m_x1, m_y1, m_x2, v);
+}
 
 void Line::setPoints(int x1, int y1, int x2, int y2) {
     if (x1 == m_x1 && y1 == m_y1 && x2 == m_x2 && y2 == m_y2) return;
@@ -248,7 +256,9 @@ void Line::setBorderWidth(int px) {
     relayout();
 }
 
-int Line::margin() const { return m_width_px / 2 + 1; }
+int Line::margin() const {
+    return m_width_px / 2 + 1;
+}
 
 void Line::relayout() {
     // The widget covers the line's bounding box plus half a pen on each side.

@@ -32,7 +32,9 @@ inline QColor toQColor(Color c) {
 }
 
 // Text colour of a control that is itself disabled.
-inline QColor greyText() { return QColor(160, 160, 160); }
+inline QColor greyText() {
+    return QColor(160, 160, 160);
+}
 
 void countPaint();
 

@@ -10,11 +10,16 @@
 
 namespace tk {
 
-Menu::Menu(Form* owner, const QString& caption) : m_menu(owner->menuBar()->addMenu(caption)), m_owner(owner) {}
+Menu::Menu(Form* owner, const QString& caption)
+    : m_menu(owner->menuBar()->addMenu(caption)), m_owner(owner) {}
 
-void Menu::addSeparator() { m_menu->addSeparator(); }
+void Menu::addSeparator() {
+    m_menu->addSeparator();
+}
 
-QString Menu::Caption() const { return m_menu->title(); }
+QString Menu::Caption() const {
+    return m_menu->title();
+}
 
 MenuItem::MenuItem(Menu& menu, const QString& caption, const QString& shortcut)
     : m_action(menu.menu()->addAction(caption)), m_form(menu.owner()) {
@@ -29,13 +34,17 @@ MenuItem::MenuItem(Menu& menu, const QString& caption, const QString& shortcut)
     });
 }
 
-QString MenuItem::Caption() const { return m_action->text(); }
+QString MenuItem::Caption() const {
+    return m_action->text();
+}
 
 void MenuItem::setCaption(const QString& c) {
     if (c != m_action->text()) m_action->setText(c);
 }
 
-bool MenuItem::Checked() const { return m_checked; }
+bool MenuItem::Checked() const {
+    return m_checked;
+}
 
 void MenuItem::setChecked(bool c) {
     if (c == m_checked) return;
@@ -46,13 +55,17 @@ void MenuItem::setChecked(bool c) {
     m_action->setChecked(c);
 }
 
-bool MenuItem::Enabled() const { return m_action->isEnabled(); }
+bool MenuItem::Enabled() const {
+    return m_action->isEnabled();
+}
 
 void MenuItem::setEnabled(bool e) {
     if (e != m_action->isEnabled()) m_action->setEnabled(e);
 }
 
-bool MenuItem::Visible() const { return m_action->isVisible(); }
+bool MenuItem::Visible() const {
+    return m_action->isVisible();
+}
 
 void MenuItem::setVisible(bool v) {
     if (v != m_action->isVisible()) m_action->setVisible(v);

@@ -57,18 +57,26 @@ void PathList::setForeColor(Color c) {
     applyPalette();
 }
 
-void PathList::enabledChanged() { applyPalette(); }
+void PathList::enabledChanged() {
+    applyPalette();
+}
 
-int PathList::ListCount() const { return m_list->count(); }
+int PathList::ListCount() const {
+    return m_list->count();
+}
 
 QString PathList::List(int i) const {
     const QListWidgetItem* item = i >= 0 ? m_list->item(i) : nullptr;
     return item ? item->text().trimmed() : QString();
 }
 
-int PathList::ListIndex() const { return m_list->currentRow(); }
+int PathList::ListIndex() const {
+    return m_list->currentRow();
+}
 
-void PathList::resizeEvent(QResizeEvent*) { m_list->setGeometry(rect()); }
+void PathList::resizeEvent(QResizeEvent*) {
+    m_list->setGeometry(rect());
+}
 
 bool PathList::eventFilter(QObject* o, QEvent* e) {
     if (o == m_list) {
@@ -81,20 +89,20 @@ bool PathList::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     switch (e->type()) {
-    case QEvent::Paint:
-        detail::countPaint();
-        break;
-    case QEvent::MouseMove:
-        fire(MouseMove);
-        break;
-    case QEvent::MouseButtonPress:
-        fire(MouseDown);
-        break;
-    case QEvent::MouseButtonRelease:
-        fire(MouseUp);
-        break;
-    default:
-        break;
+        case QEvent::Paint:
+            detail::countPaint();
+            break;
+        case QEvent::MouseMove:
+            fire(MouseMove);
+            break;
+        case QEvent::MouseButtonPress:
+            fire(MouseDown);
+            break;
+        case QEvent::MouseButtonRelease:
+            fire(MouseUp);
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -122,13 +130,15 @@ bool DirListBox::setPath(const QString& path) {
     return true;
 }
 
-void DirListBox::Refresh() { fill(); }
+void DirListBox::Refresh() {
+    fill();
+}
 
 void DirListBox::fill() {
     m_list->clear();
     // The chain from the root down, each level indented one step further.
     QStringList chain;
-    for (QDir d(m_path);; ) {
+    for (QDir d(m_path);;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }
@@ -140,8 +150,8 @@ void DirListBox::fill() {
         ++depth;
     }
     m_list->setCurrentRow(int(chain.size()) - 1);
-    const QStringList subs = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                    QDir::Name | QDir::IgnoreCase);
+    const QStringList subs =
+        QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subs) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, m_list);
         item->setData(kPathRole, QDir(m_path).filePath(sub));
@@ -169,7 +179,9 @@ void FileListBox::setPattern(const QString& pattern) {
     fill();
 }
 
-void FileListBox::Refresh() { fill(); }
+void FileListBox::Refresh() {
+    fill();
+}
 
 void FileListBox::setListIndex(int i) {
     if (i < -1 || i >= m_list->count() || i == m_list->currentRow()) return;

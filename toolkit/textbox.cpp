@@ -59,9 +59,13 @@ TextBox::TextBox(Container parent) : Control(parent, true) {
     applyPalette();
 }
 
-TextBox::~TextBox() { m_edit->removeEventFilter(this); }
+TextBox::~TextBox() {
+    m_edit->removeEventFilter(this);
+}
 
-QString TextBox::Text() const { return m_edit->text(); }
+QString TextBox::Text() const {
+    return m_edit->text();
+}
 
 void TextBox::setText(const QString& text) {
     if (text == m_edit->text()) return;
@@ -93,7 +97,9 @@ void TextBox::setForeColor(Color c) {
     applyPalette();
 }
 
-void TextBox::enabledChanged() { applyPalette(); }
+void TextBox::enabledChanged() {
+    applyPalette();
+}
 
 void TextBox::setAlignment(int a) {
     if (a == m_align) return;
@@ -133,7 +139,9 @@ int TextBox::SelStart() const {
     return m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
 }
 
-void TextBox::setSelStart(int pos) { m_edit->setCursorPosition(pos); }
+void TextBox::setSelStart(int pos) {
+    m_edit->setCursorPosition(pos);
+}
 
 void TextBox::setSelLength(int n) {
     const int start = SelStart();
@@ -143,7 +151,9 @@ void TextBox::setSelLength(int n) {
         m_edit->setSelection(start, n);
 }
 
-void TextBox::resizeEvent(QResizeEvent*) { m_edit->setGeometry(rect()); }
+void TextBox::resizeEvent(QResizeEvent*) {
+    m_edit->setGeometry(rect());
+}
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
     // Keys the edit left alone (Enter, Escape) stop here: they already went
@@ -154,65 +164,65 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 bool TextBox::eventFilter(QObject* o, QEvent* e) {
     if (o != m_edit) return false;
     switch (e->type()) {
-    case QEvent::Paint:
-        detail::countPaint();
-        return false;
-    case QEvent::KeyPress: {
-        if (m_typing) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        int code = 0;
-        if (!filterKey(k, &code)) return true;  // swallowed
-        if (code >= 0 && code != detail::keyAsciiOf(k)) {
-            // The handler changed the key: the edit types the new one.
-            m_typing = true;
-            detail::sendKeyAs(m_edit, code, *k);
-            m_typing = false;
-            return true;
+        case QEvent::Paint:
+            detail::countPaint();
+            return false;
+        case QEvent::KeyPress: {
+            if (m_typing) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            int code = 0;
+            if (!filterKey(k, &code)) return true;  // swallowed
+            if (code >= 0 && code != detail::keyAsciiOf(k)) {
+                // The handler changed the key: the edit types the new one.
+                m_typing = true;
+                detail::sendKeyAs(m_edit, code, *k);
+                m_typing = false;
+                return true;
+            }
+            return false;
         }
-        return false;
-    }
-    case QEvent::ShortcutOverride: {
-        // The edit claims keys such as Ctrl+A (select all) before the menus
-        // see them; a key that is the shortcut of an enabled entry of this
-        // window belongs to the menu.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (MenuOwnsKey(m_edit, k)) {
-            e->ignore();
-            return true;
+        case QEvent::ShortcutOverride: {
+            // The edit claims keys such as Ctrl+A (select all) before the menus
+            // see them; a key that is the shortcut of an enabled entry of this
+            // window belongs to the menu.
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (MenuOwnsKey(m_edit, k)) {
+                e->ignore();
+                return true;
+            }
+            return false;
         }
-        return false;
-    }
-    case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-            noteFocused();
-            fire(GotFocus);
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+                noteFocused();
+                fire(GotFocus);
+            }
+            return false;
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) fire(LostFocus);
+            return false;
+        case QEvent::MouseMove:
+            fire(MouseMove);
+            return false;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) m_pressed = true;
+            fire(MouseDown);
+            return false;
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const bool left = m->button() == Qt::LeftButton;
+            const bool click = left && m_pressed && m_edit->rect().contains(m->position().toPoint());
+            if (left) m_pressed = false;
+            fire(MouseUp);
+            if (click) fire(Click);
+            return false;
         }
-        return false;
-    case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) fire(LostFocus);
-        return false;
-    case QEvent::MouseMove:
-        fire(MouseMove);
-        return false;
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) m_pressed = true;
-        fire(MouseDown);
-        return false;
-    case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const bool left = m->button() == Qt::LeftButton;
-        const bool click = left && m_pressed && m_edit->rect().contains(m->position().toPoint());
-        if (left) m_pressed = false;
-        fire(MouseUp);
-        if (click) fire(Click);
-        return false;
-    }
-    case QEvent::MouseButtonDblClick:
-        fire(MouseDown);
-        fire(DblClick);
-        return false;
-    default:
-        return false;
+        case QEvent::MouseButtonDblClick:
+            fire(MouseDown);
+            fire(DblClick);
+            return false;
+        default:
+            return false;
     }
 }
 

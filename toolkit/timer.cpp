@@ -43,6 +43,8 @@ void Timer::setInterval(int ms) {
         m_timer->stop();
 }
 
-void Timer::stop() { m_timer->stop(); }
+void Timer::stop() {
+    m_timer->stop();
+}
 
 }  // namespace tk

@@ -51,31 +51,39 @@ QString UCase(const QString& s) {
     return r;
 }
 
-long PaintCount() { return g_paintCount; }
+long PaintCount() {
+    return g_paintCount;
+}
 
 Container::Container(Form* f) : widget(f->client()), form(f) {}
 Container::Container(Frame* f) : widget(f), form(f->form()) {}
 
 namespace detail {
 
-void countPaint() { ++g_paintCount; }
-bool handlersAllowed() { return g_handlersAllowed; }
-void setHandlersAllowed(bool allowed) { g_handlersAllowed = allowed; }
+void countPaint() {
+    ++g_paintCount;
+}
+bool handlersAllowed() {
+    return g_handlersAllowed;
+}
+void setHandlersAllowed(bool allowed) {
+    g_handlersAllowed = allowed;
+}
 
 int keyAsciiOf(const QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return -1;  // moves the focus; never a typed character
-    default:
-        break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return -1;  // moves the focus; never a typed character
+        default:
+            break;
     }
     const QString t = e->text();
     if (t.isEmpty()) return -1;
@@ -91,22 +99,22 @@ void sendKeyAs(QWidget* target, int code, const QKeyEvent& original) {
     int key = Qt::Key_unknown;
     QString text;
     switch (code) {
-    case 8:
-        key = Qt::Key_Backspace;
-        break;
-    case 13:
-        key = Qt::Key_Return;
-        break;
-    case 27:
-        key = Qt::Key_Escape;
-        break;
-    default: {
-        const QChar c = AnsiChar(code);
-        text = QString(c);
-        const QChar up = c.toUpper();
-        if (up.unicode() >= 0x20 && up.unicode() <= 0xFF) key = up.unicode();
-        break;
-    }
+        case 8:
+            key = Qt::Key_Backspace;
+            break;
+        case 13:
+            key = Qt::Key_Return;
+            break;
+        case 27:
+            key = Qt::Key_Escape;
+            break;
+        default: {
+            const QChar c = AnsiChar(code);
+            text = QString(c);
+            const QChar up = c.toUpper();
+            if (up.unicode() >= 0x20 && up.unicode() <= 0xFF) key = up.unicode();
+            break;
+        }
     }
     if (text.isEmpty() && code != 0) text = QString(QChar(char16_t(code)));
     QKeyEvent ev(QEvent::KeyPress, key, original.modifiers() & Qt::ShiftModifier, text,
@@ -115,8 +123,7 @@ void sendKeyAs(QWidget* target, int code, const QKeyEvent& original) {
 }
 
 QRect drawBevel(QPainter& p, const QRect& r, bool sunken) {
-    const QColor white(255, 255, 255), light(227, 227, 227), dark(160, 160, 160),
-        black(64, 64, 64);
+    const QColor white(255, 255, 255), light(227, 227, 227), dark(160, 160, 160), black(64, 64, 64);
     const QRect o = r.adjusted(0, 0, -1, -1);
     auto edge = [&](const QRect& q, const QColor& tl, const QColor& br) {
         p.setPen(tl);
