@@ -1,6 +1,9 @@
 # The whole set-up on a fresh Debian 12 machine:
 #   make run    install what is missing, configure, build, start the game
 #   make test   install what is missing, configure, build, run every suite
+# For developers:
+#   make format        format every C++ file by the root .clang-format
+#   make check-format  name the C++ files that differ from it (CI runs this)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -8,7 +11,7 @@ CMAKE_ARGS ?=
 CTEST_ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test format check-format clean
 
 all: build
 
@@ -27,6 +30,18 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
 		ctest --test-dir $(BUILD_DIR) --output-on-failure $(CTEST_ARGS)
+
+format: deps
+	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format -i
+
+check-format: deps
+	@files=$$(git ls-files -- '*.cpp' '*.h') || exit 1; \
+	bad=$$(printf '%s\n' "$$files" | while IFS= read -r f; do \
+		clang-format "$$f" | cmp -s - "$$f" || echo "  $$f"; done); \
+	if [ -n "$$bad" ]; then \
+		printf 'These files differ from .clang-format (make format mends them):\n%s\n' "$$bad"; \
+		exit 1; \
+	fi
 
 clean:
 	rm -rf $(BUILD_DIR)
