@@ -3,6 +3,9 @@
 # program and its Icon is in the hicolor theme at 32 and 128 pixels.
 cmake_minimum_required(VERSION 3.25)
 
+if(NOT IS_ABSOLUTE "${PREFIX}" OR NOT IS_DIRECTORY "${BUILD_DIR}")
+  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=build -DPREFIX=/absolute/prefix -DBINDIR=bin -DDATADIR=share -P install_check.cmake")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
