@@ -78,9 +78,9 @@ void frmInicio::Form_Load() {
 
 void frmInicio::Timer1_Timer() {
     // The title fades from white to black, ten grey levels a tick.
-    if (FadeFinished == tk::False) {
+    if (FadeFinished == basVariables::False) {
         if (FadeLevel > 250 || FadeLevel <= 0) {
-            FadeFinished = tk::True;
+            FadeFinished = basVariables::True;
         } else {
             FadeLevel = int16_t(FadeLevel - 10);
             lblWord.setForeColor(RGB(FadeLevel, FadeLevel, FadeLevel));

@@ -3,6 +3,7 @@
 // animation and hands over to the player-count menu.
 #include <cstdint>
 
+#include "game_data/basVariables.h"
 #include "toolkit/toolkit.h"
 
 class frmInicio : public tk::FormOf<frmInicio> {
@@ -14,9 +15,9 @@ public:
     void Timer1_Timer();
 
     // The animation's own state.
-    int16_t FadeLevel = 0;             // grey level of the title
-    int16_t FadeFinished = tk::False;  // the title has reached black
-    int16_t EndCount = 0;              // ticks since the red bar reached the left edge
+    int16_t FadeLevel = 0;                       // grey level of the title
+    int16_t FadeFinished = basVariables::False;  // the title has reached black
+    int16_t EndCount = 0;                        // ticks since the red bar reached the left edge
 
     // ---- Graphical controls, bottom of the stack first.
     tk::Shape Shape5{this};  // black panel behind the pictures

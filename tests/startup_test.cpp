@@ -128,7 +128,7 @@ private slots:
         for (int t = 0; t < ticks; ++t) s.Timer1_Timer();
 
         QCOMPARE(s.lblWord.ForeColor(), grey == 255 ? tk::vbWhite : RGB(grey, grey, grey));
-        QCOMPARE(s.FadeFinished == tk::True, fadeFinished);
+        QCOMPARE(s.FadeFinished == True, fadeFinished);
         QCOMPARE(s.Shape2.Height(), greenHeight);
         QCOMPARE(s.Shape3.Height(), cornerHeight);
         QCOMPARE(s.Shape3.Visible(), cornerShown);

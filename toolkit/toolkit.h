@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/color.h"
 #include "platform/msgbox.h"
 
 class QTimer;
@@ -32,16 +33,28 @@ class QMouseEvent;
 
 namespace tk {
 
+// Message boxes as the windows call them: the box, its title, its styles
+// and its answers.
 using platform::AppTitle;
 using platform::MsgBox;
-using namespace platform;  // vbYesNo, vbQuestion, vbYes ...
+using platform::MsgBoxOpen;
+using platform::vbCancel;
+using platform::vbCritical;
+using platform::vbDefaultButton2;
+using platform::vbExclamation;
+using platform::vbInformation;
+using platform::vbNo;
+using platform::vbOK;
+using platform::vbOKCancel;
+using platform::vbOKOnly;
+using platform::vbQuestion;
+using platform::vbYes;
+using platform::vbYesNo;
 
 // ---------------------------------------------------------------- values
 
-using Color = uint32_t;  // 0x00BBGGRR
-constexpr Color RGB(int r, int g, int b) {
-    return (Color(r) & 0xFF) | ((Color(g) & 0xFF) << 8) | ((Color(b) & 0xFF) << 16);
-}
+using Color = platform::Color;  // 0x00BBGGRR
+using platform::RGB;
 constexpr Color vbWhite = 0x00FFFFFF;
 constexpr Color vbBlack = 0x00000000;
 // The system highlight colour of the design, as it shows on this platform.
@@ -49,10 +62,6 @@ constexpr Color vbHighlight = RGB(0, 120, 215);
 
 constexpr int TwipsPerPixel = 15;
 int toPixels(int twips);
-
-// Flags hold 0 or -1.
-constexpr int16_t True = -1;
-constexpr int16_t False = 0;
 
 // The 8-bit code page of key codes and of the settings file (Windows-1252):
 // code of a character (0 when it has none) and character of a code.
