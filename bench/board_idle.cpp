@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     }
     if (args.contains(QStringLiteral("--steps"))) OptShowSteps = True;
 
-    for (int i = 1; i <= 9; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
+    for (int i = 1; i <= MaxPlayers; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
     PlayerTotal = PlayerCount = 3;
     GuesserCount = 2;
     CurrentPlayer = 1;

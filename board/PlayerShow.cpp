@@ -7,7 +7,8 @@ namespace basVariables {
 
 void PlayerShow() {
     frmVesko& board = frmVesko::instance();
-    if (CurrentPlayer >= 1 && CurrentPlayer <= 9) board.lblPlayer.setCaption(PlayerName[CurrentPlayer]);
+    if (CurrentPlayer >= 1 && CurrentPlayer <= MaxPlayers)
+        board.lblPlayer.setCaption(PlayerName[CurrentPlayer]);
     const QString tip = PlayerCount == 1 ? QStringLiteral(" Jugando solo ")
                                          : QStringLiteral(" ") + QString::number(PlayerCount) +
                                                QStringLiteral(" Jugadores están jugando ");

@@ -22,9 +22,9 @@ frmVesko::frmVesko() {
 }
 
 tk::Label* frmVesko::Strike(int k) {
-    std::array<tk::Label*, 8> boxes{&lblStrike1, &lblStrike2, &lblStrike3, &lblStrike4,
-                                    &lblStrike5, &lblStrike6, &lblStrike7, &lblStrike8};
-    return (k >= 1 && k <= 8) ? boxes[size_t(k - 1)] : nullptr;
+    std::array<tk::Label*, StrikeCount> boxes{&lblStrike1, &lblStrike2, &lblStrike3, &lblStrike4,
+                                              &lblStrike5, &lblStrike6, &lblStrike7, &lblStrike8};
+    return (k >= 1 && k <= StrikeCount) ? boxes[size_t(k - 1)] : nullptr;
 }
 
 void frmVesko::setupWindow() {
@@ -45,7 +45,7 @@ void SetSeparators(frmVesko& b, tk::Color c) {
 }
 
 void Paint(frmVesko& b, const Scheme& s) {
-    for (int k = 1; k <= 8; ++k) b.Strike(k)->setBackColor(s.strikes);
+    for (int k = 1; k <= frmVesko::StrikeCount; ++k) b.Strike(k)->setBackColor(s.strikes);
     b.lblPlayer.setBackColor(s.players);
     b.lblPlayer2.setBackColor(s.players);
     b.lblKey.setBackColor(s.keyAndOk);

@@ -3,9 +3,11 @@
 // concern; each concern's setup*() places its controls and wires their
 // events, and the constructor runs them all.
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <cstdint>
 
+#include "game_data/basVariables.h"
 #include "toolkit/toolkit.h"
 
 class frmVesko : public tk::FormOf<frmVesko> {
@@ -91,15 +93,25 @@ public:
     void lblShape_MouseMove();
     void Form_MouseMove() override;
 
+    // The captions that tell where the game stands: cmdGame offers a round
+    // between rounds and a new game during one; lblGame rests on the
+    // playing text while a round runs.
+    static inline const QString PlayCaption = QStringLiteral("JUGAR");
+    static inline const QString NewGameCaption = QStringLiteral("NUEVO JUEGO");
+    static inline const QString PlayingCaption = QStringLiteral("JUGANDO...");
+
+    // Wrong characters that bring the figure down: one strike box each.
+    static constexpr int StrikeCount = 8;
+
     // Round state held by the board.
     int16_t RevealedCount = 0;
     int16_t LetterHit = 0;
     int16_t LetterRepeated = 0;
 
-    // The six sounds in memory while the board is loaded: index SoundId - 101.
-    std::array<QByteArray, 6> SoundBank;
-    QByteArray& Sound(int soundId) { return SoundBank.at(size_t(soundId - 101)); }
-    // Fills SoundBank from the program's resources 101 to 106.
+    // The six sounds in memory while the board is loaded: index SoundId - FirstSound.
+    std::array<QByteArray, basVariables::SoundCount> SoundBank;
+    QByteArray& Sound(int soundId) { return SoundBank.at(size_t(soundId - basVariables::FirstSound)); }
+    // Fills SoundBank from the program's resources FirstSound to LastSound.
     void LoadSoundBank();
     // What a window that disabled the board does when it closes: the board,
     // when it is loaded, is enabled again and gets the focus.
@@ -169,7 +181,7 @@ public:
     tk::Label lblStrike6{this};
     tk::Label lblStrike7{this};
     tk::Label lblStrike8{this};
-    tk::Label* Strike(int k);  // lblStrike1 to lblStrike8 by number
+    tk::Label* Strike(int k);  // lblStrike1 to lblStrike8 by number, 1 to StrikeCount
     tk::Label lblGame{this};
     tk::Label lblStatus{this};
 
@@ -178,8 +190,8 @@ public:
     tk::Label lblTheme{this};
 
     // Letter cells.
-    tk::ControlArray<tk::Label, 1, 42> lblLetter{this};
-    tk::ControlArray<tk::Line, 1, 42> lnLetter{this};
+    tk::ControlArray<tk::Label, 1, basVariables::MaxPhraseLength> lblLetter{this};
+    tk::ControlArray<tk::Line, 1, basVariables::MaxPhraseLength> lnLetter{this};
     tk::Label lblWords{this};
     tk::Label lblRe{this};
 

@@ -20,7 +20,7 @@ void frmVesko::setupAnswer() {
     frmeAnswer.setVisible(false);
 
     txtWord.Move(0, 0, 6855, 420);
-    txtWord.setMaxLength(42);
+    txtWord.setMaxLength(MaxPhraseLength);
     txtWord.setBackColor(tk::vbWhite);
     txtWord.setForeColor(tk::RGB(0, 0, 64));
     txtWord.setFontSpec(palette::RoundedFace, 12.75, true);
@@ -68,9 +68,9 @@ void JudgeAnswer(frmVesko& b) {
 // The verdict on a confirmed answer.
 void frmVesko::Analiza() {
     if (txtWord.Text() == Phrase) {
-        for (int k = 1; k <= 8; ++k) Strike(k)->setCaption(QString());
+        for (int k = 1; k <= StrikeCount; ++k) Strike(k)->setCaption(QString());
         RevealedCount = LettersToReveal;
-        for (int i = 1; i <= 42; ++i) {
+        for (int i = 1; i <= MaxPhraseLength; ++i) {
             if (lnLetter[i].Visible()) lblLetter[i].setVisible(true);
         }
         cmdWin_Click();
@@ -78,7 +78,7 @@ void frmVesko::Analiza() {
     } else {
         // The figure timer draws the whole figure and runs the loss.
         static const char16_t dead[] = u"¡MUERTO!";
-        for (int k = 1; k <= 8; ++k) Strike(k)->setCaption(QString(QChar(dead[k - 1])));
+        for (int k = 1; k <= StrikeCount; ++k) Strike(k)->setCaption(QString(QChar(dead[k - 1])));
     }
     frmKey& keys = frmKey::instance();
     keys.shpVisible.setVisible(false);

@@ -24,7 +24,7 @@ bool Playable(const QString& text) {
 }  // namespace
 
 void frmVesko::setupCells() {
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= MaxPhraseLength; ++i) {
         const int left = CellLeft + CellPitchX * ((i - 1) % 14);
         const int top = CellTop + CellPitchY * ((i - 1) / 14);
         tk::Label& cell = lblLetter[i];
@@ -89,7 +89,7 @@ void frmVesko::setupCells() {
 void frmVesko::tmrWord_Timer() {
     lblWords.setCaption(Phrase);
     const QString words = lblWords.Caption();
-    const int cells = std::min<int>(42, PhraseLength);
+    const int cells = std::min<int>(MaxPhraseLength, PhraseLength);
     for (int i = 1; i <= cells; ++i) {
         const QStringView ch = QStringView(words).mid(i - 1, 1);
         // Compared first, so a tick that changes nothing makes no string.

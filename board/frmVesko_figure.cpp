@@ -152,7 +152,7 @@ void frmVesko::tmrTarvik_Timer() {
         prt7.setCaption("o o");
         for (tk::Line* l : {&Line4, &Line5, &Line6}) l->setVisible(true);
     }
-    if (!filled(8)) return;
+    if (!filled(StrikeCount)) return;
 
     // The loss.
     prt8.setVisible(false);

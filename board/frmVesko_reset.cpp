@@ -28,7 +28,7 @@ const board::Scheme PlayScheme{
 
 void frmVesko::setupReset() {
     cmdGame.Move(8940, 4500, 3015, 420);
-    cmdGame.setCaption("JUGAR");
+    cmdGame.setCaption(PlayCaption);
     cmdGame.setBackColor(tk::vbWhite);
     cmdGame.setFontSpec(palette::RoundedFace, 12, true);
     cmdGame.Click = [this] { cmdGame_Click(); };
@@ -61,12 +61,12 @@ void frmVesko::Nuevo() {
 // New game: empty the board, stand the figure up again, then reset.
 void frmVesko::mnuMenuNew_Click() {
     mnuMenuNew.setEnabled(false);
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= MaxPhraseLength; ++i) {
         lblLetter[i].setVisible(false);
         lnLetter[i].setVisible(false);
     }
     txtAlfa.setCaption(QString());
-    for (int k = 1; k <= 8; ++k) Strike(k)->setCaption(QString());
+    for (int k = 1; k <= StrikeCount; ++k) Strike(k)->setCaption(QString());
     lblGame.setCaption("NUEVO JUEGO >>>");
     lblRe.setVisible(false);
     lblRe.setForeColor(RGB(0, 0, 64));
@@ -84,7 +84,7 @@ void frmVesko::mnuMenuNew_Click() {
 // "JUGAR" opens the phrase window for the next round; "NUEVO JUEGO"
 // clears the board after one.
 void frmVesko::cmdGame_Click() {
-    if (cmdGame.Caption() == QLatin1String("JUGAR")) {
+    if (cmdGame.Caption() == PlayCaption) {
         // The phrase window enables the board again when it unloads.
         setEnabled(false);
         if (PhraseByPlayer == True) {
@@ -92,8 +92,8 @@ void frmVesko::cmdGame_Click() {
         } else {
             frmWord2::instance().Show();
         }
-    } else if (cmdGame.Caption() == QLatin1String("NUEVO JUEGO")) {
-        cmdGame.setCaption("JUGAR");
+    } else if (cmdGame.Caption() == NewGameCaption) {
+        cmdGame.setCaption(PlayCaption);
         mnuMenuNew_Click();
     }
 }

@@ -31,10 +31,10 @@ const board::Scheme WinScheme{
 
 void frmVesko::setupRound() {
     // The eight strike boxes in one row along the top.
-    static const char* const tips[8] = {" Primer error ",  " Segundo error ", " Tercer error ",
-                                        " Cuarto error ",  " Quinto error ",  " Sexto error ",
-                                        " Séptimo error ", " Octavo error "};
-    for (int k = 1; k <= 8; ++k) {
+    static const char* const tips[StrikeCount] = {" Primer error ",  " Segundo error ", " Tercer error ",
+                                                  " Cuarto error ",  " Quinto error ",  " Sexto error ",
+                                                  " Séptimo error ", " Octavo error "};
+    for (int k = 1; k <= StrikeCount; ++k) {
         tk::Label& box = *Strike(k);
         box.Move(3360 + 720 * (k - 1), 120, 735, 735);
         // Neighbours overlap by one pixel, so a single border parts them.
@@ -118,7 +118,7 @@ void frmVesko::cmdOk_Click() {
         return;
     }
 
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= MaxPhraseLength; ++i) {
         if (lnLetter[i].Visible() && lblLetter[i].Caption() == CurrentLetter) {
             lblLetter[i].setVisible(true);
             LetterHit = True;
@@ -151,8 +151,8 @@ void frmVesko::cmdStrikes_Click() {
     }
 
     int k = 1;
-    while (k <= 8 && !Strike(k)->Caption().isEmpty()) ++k;
-    if (k > 8) return;
+    while (k <= StrikeCount && !Strike(k)->Caption().isEmpty()) ++k;
+    if (k > StrikeCount) return;
 
     RequestSound(k <= 6 ? SoundMiss : k == 7 ? SoundSeventhMiss : SoundLoss);
     Strike(k)->setCaption(CurrentLetter);

@@ -18,20 +18,20 @@ void frmVesko::setupSounds() {
 }
 
 void frmVesko::LoadSoundBank() {
-    for (int id = SoundSeventhMiss; id <= SoundHit; ++id) Sound(id) = platform::LoadResourceData(id);
+    for (int id = FirstSound; id <= LastSound; ++id) Sound(id) = platform::LoadResourceData(id);
 }
 
 tk::Timer& frmVesko::SoundTimer(int soundId) {
     // The timers follow the sounds' numbers: tmrSound1 plays 101 ... tmrSound6 plays 106.
-    const std::array<tk::Timer*, 6> timers{&tmrSound1, &tmrSound2, &tmrSound3,
-                                           &tmrSound4, &tmrSound5, &tmrSound6};
-    return *timers.at(size_t(soundId - SoundSeventhMiss));
+    const std::array<tk::Timer*, SoundCount> timers{&tmrSound1, &tmrSound2, &tmrSound3,
+                                                    &tmrSound4, &tmrSound5, &tmrSound6};
+    return *timers.at(size_t(soundId - FirstSound));
 }
 
 void frmVesko::RequestSound(int soundId) {
     // The option counts when the sound is asked for, not when it plays.
     if (OptSounds != True) return;
-    if (soundId >= SoundSeventhMiss && soundId <= SoundHit) SoundTimer(soundId).setEnabled(true);
+    if (soundId >= FirstSound && soundId <= LastSound) SoundTimer(soundId).setEnabled(true);
 }
 
 void frmVesko::PlayPending(int soundId) {

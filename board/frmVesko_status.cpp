@@ -9,10 +9,10 @@ namespace {
 
 // Each family in cycle order; its last member is the still text.
 using Family = std::array<QString, 4>;
-const Family NewGame{QStringLiteral("NUEVO JUEGO"), QStringLiteral("NUEVO JUEGO >"),
+const Family NewGame{frmVesko::NewGameCaption, QStringLiteral("NUEVO JUEGO >"),
                      QStringLiteral("NUEVO JUEGO >>"), QStringLiteral("NUEVO JUEGO >>>")};
 const Family Playing{QStringLiteral("JUGANDO"), QStringLiteral("JUGANDO."), QStringLiteral("JUGANDO.."),
-                     QStringLiteral("JUGANDO...")};
+                     frmVesko::PlayingCaption};
 
 // The member after caption, or nullptr when caption is not of the family.
 const QString* next(const Family& f, const QString& caption) {

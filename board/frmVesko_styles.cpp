@@ -13,7 +13,7 @@ void frmVesko::setupStyles() {
 
 void frmVesko::tmrDiseño_Timer() {
     const tk::Color underline = DesignWhiteLines == True ? tk::vbWhite : tk::vbBlack;
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= MaxPhraseLength; ++i) {
         tk::Label& cell = lblLetter[i];
         switch (DesignStyle) {
             case CellStyleNormal:

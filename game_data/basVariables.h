@@ -14,6 +14,11 @@ namespace basVariables {
 constexpr int16_t True = -1;
 constexpr int16_t False = 0;
 
+// The design's limits: one letter cell on the board for each character of
+// the longest phrase, and the players that can share a game.
+constexpr int MaxPhraseLength = 42;
+constexpr int MaxPlayers = 9;
+
 // The next action expected of the player: the value of Step.
 enum GameStep : int16_t {
     StepNone = 0,    // the board has never been loaded
@@ -39,7 +44,10 @@ enum SoundId : int16_t {
     SoundMiss = 104,
     SoundWin = 105,
     SoundHit = 106,
+    FirstSound = SoundSeventhMiss,  // the numbers run on without a gap
+    LastSound = SoundHit,
 };
+constexpr int SoundCount = LastSound - FirstSound + 1;
 
 // RoundState
 inline QString Phrase;
@@ -51,8 +59,8 @@ inline int16_t Step = StepNone;
 inline int16_t RandomMode = False;
 inline int16_t LetterFromKeyboard = False;
 
-// PlayerRoster (PlayerName 1 to 9; index 0 unused)
-inline std::array<QString, 10> PlayerName;
+// PlayerRoster (PlayerName 1 to MaxPlayers; index 0 unused)
+inline std::array<QString, MaxPlayers + 1> PlayerName;
 inline int16_t PlayerCount = 0;
 inline int16_t PlayerTotal = 0;
 inline int16_t GuesserCount = 0;

@@ -28,7 +28,7 @@ void StyleHeading(tk::Label& heading, const QString& caption, int left, int top,
 
 void StylePhraseBox(tk::TextBox& box, int left, int top, int width, int height) {
     box.Move(left, top, width, height);
-    box.setMaxLength(42);
+    box.setMaxLength(MaxPhraseLength);
     box.setPasswordChar("?");
     box.setAlignment(tk::vbCenter);
     box.setForeColor(TextBlue);

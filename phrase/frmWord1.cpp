@@ -27,7 +27,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     txtWord.setEnabled(false);
 
     lblLettersLimit.Move(margin, 990, 2800, 285);
-    lblLettersLimit.setCaption("CARACTERES: 42/42");
+    lblLettersLimit.setCaption(QStringLiteral("CARACTERES: %1/%1").arg(MaxPhraseLength));
     lblLettersLimit.setForeColor(phrase::TextBlue);
     lblLettersLimit.setFontSpec(palette::RoundedFace, 8.25, true);
     Check1.Move(margin, 975, 1500, 315);
@@ -60,7 +60,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     txtTheme.Move(margin, 2730, inner, 405);
     txtTheme.setBorderStyle(tk::vbBSNone);
     txtTheme.setAlignment(tk::vbCenter);
-    txtTheme.setMaxLength(42);
+    txtTheme.setMaxLength(MaxPhraseLength);  // a theme as long as the longest phrase
     txtTheme.setForeColor(phrase::TextBlue);
     txtTheme.setFontSpec(palette::RoundedFace, 9.75, true);
     txtTheme.setText(kNone);
@@ -144,7 +144,7 @@ void frmWord1::cmdOk_Click() {
 
     // The setter's name is taken before the names may move.
     const QString setter =
-        (CurrentPlayer >= 1 && CurrentPlayer <= 9) ? PlayerName[size_t(CurrentPlayer)] : QString();
+        (CurrentPlayer >= 1 && CurrentPlayer <= MaxPlayers) ? PlayerName[size_t(CurrentPlayer)] : QString();
     if (Check2.Value() == tk::vbUnchecked) {
         PlayerToLast();
         PlayerCount = GuesserCount;
@@ -152,8 +152,8 @@ void frmWord1::cmdOk_Click() {
     }
 
     frmVesko& board = frmVesko::instance();
-    board.cmdGame.setCaption("NUEVO JUEGO");
-    board.lblGame.setCaption("JUGANDO...");
+    board.cmdGame.setCaption(frmVesko::NewGameCaption);
+    board.lblGame.setCaption(frmVesko::PlayingCaption);
     board.RequestSound(SoundRoundStart);
     board.mnuMenuNew.setEnabled(true);
 
@@ -264,7 +264,8 @@ void frmWord1::Timer1_Timer() {
     // runs a hundred times a second.
     if (text.length() != m_countShown) {
         m_countShown = text.length();
-        lblLettersLimit.setCaption(QStringLiteral("CARACTERES: %1/42").arg(m_countShown));
+        lblLettersLimit.setCaption(
+            QStringLiteral("CARACTERES: %1/%2").arg(m_countShown).arg(MaxPhraseLength));
     }
     cmdOk.setEnabled(!text.isEmpty() && text.at(0) != QChar(u' '));
     SetterPlays = (Check2.Value() == tk::vbChecked) ? True : False;

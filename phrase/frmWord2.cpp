@@ -67,8 +67,8 @@ void frmWord2::cmdOk_Click() {
     Phrase = text;
 
     frmVesko& board = frmVesko::instance();
-    board.cmdGame.setCaption("NUEVO JUEGO");
-    board.lblGame.setCaption("JUGANDO...");
+    board.cmdGame.setCaption(frmVesko::NewGameCaption);
+    board.lblGame.setCaption(frmVesko::PlayingCaption);
     board.txtLetter.setEnabled(true);
     board.cmdMore.setEnabled(true);
     board.txtTheme.setText(Theme);  // runs the board editor's Change

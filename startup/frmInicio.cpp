@@ -73,7 +73,8 @@ frmInicio::frmInicio() {
 
 void frmInicio::Form_Load() {
     FadeLevel = 250;
-    for (int i = 1; i <= 9; ++i) basVariables::PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
+    for (int i = 1; i <= basVariables::MaxPlayers; ++i)
+        basVariables::PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
 }
 
 void frmInicio::Timer1_Timer() {

@@ -210,7 +210,7 @@ void frmMenu::cmdOption3_Click() {
 
 void frmMenu::chooseThroughBox() {
     const int count = leadingNumber(cmdOption4.Text());
-    if (count >= 1 && count < 10) choose(count, basVariables::True);
+    if (count >= 1 && count <= basVariables::MaxPlayers) choose(count, basVariables::True);
 }
 
 void frmMenu::lblMask_Click() {

@@ -9,6 +9,8 @@
 #include "game_data/palette.h"
 #include "platform/resources.h"
 
+using basVariables::MaxPlayers;
+
 namespace {
 
 constexpr tk::Color LightGrey = 0xE0E0E0;
@@ -45,7 +47,7 @@ frmNames::frmNames() {
     // The height follows the rows shown and is set at Load.
     setClientSize(3015, 1335);
 
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= MaxPlayers; ++i) {
         tk::Frame& row = Frame[i];
         row.Move(120, RowTop + RowPitch * (i - 1), 2775, 495);
         row.setBorderStyle(tk::vbBSNone);
@@ -94,20 +96,20 @@ frmNames::frmNames() {
 }
 
 void frmNames::AllGris() {
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= MaxPlayers; ++i)
         if (i != LastFocusedRow) setColours(txtPlayer[i], RestFore, tk::vbWhite);
 }
 
 void frmNames::Form_Load() {
     using namespace basVariables;
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= MaxPlayers; ++i)
         if (!PlayerName[size_t(i)].isEmpty()) txtPlayer[i].setText(PlayerName[size_t(i)]);
 
     // The buttons stand under the last row shown; with the phrase drawn by
     // the program only the one player's row shows.
     cmdOk.setTop(Frame[2].Top());
     if (PhraseByPlayer == True) {
-        const int rows = std::min<int>(PlayerCount, 9);
+        const int rows = std::min<int>(PlayerCount, MaxPlayers);
         for (int i = 1; i <= rows; ++i) {
             Frame[i].setVisible(true);
             cmdOk.setTop(Frame[i].Top() + RowPitch);
@@ -138,9 +140,9 @@ void frmNames::refillEmpty(int row) {
 }
 
 void frmNames::cmdOk_Click() {
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= MaxPlayers; ++i)
         if (holdsFocus(txtPlayer[i])) refillEmpty(i);
-    for (int i = 1; i <= 9; ++i) basVariables::PlayerName[size_t(i)] = txtPlayer[i].Text();
+    for (int i = 1; i <= MaxPlayers; ++i) basVariables::PlayerName[size_t(i)] = txtPlayer[i].Text();
     basVariables::PlayerShow();
     Unload();
 }
@@ -148,7 +150,7 @@ void frmNames::cmdOk_Click() {
 void frmNames::cmdChange_Click() {
     LastFocusedRow = 0;
     int first = 0, last = 0;
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= MaxPlayers; ++i) {
         if (Check[i].Value() != tk::vbChecked) continue;
         if (first == 0) first = i;
         last = i;
@@ -163,7 +165,7 @@ void frmNames::Check_Click(int Index) {
     LastFocusedRow = 0;
     // Only two names can be exchanged: a third tick is undone at once.
     int ticked = 0;
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= MaxPlayers; ++i) {
         if (Check[i].Value() != tk::vbChecked) continue;
         if (++ticked == 3) {
             Check[Index].setValue(tk::vbUnchecked);
@@ -188,7 +190,7 @@ void frmNames::txtPlayer_LostFocus(int Index) {
 void frmNames::txtPlayer_KeyPress(int Index, int& KeyAscii) {
     if (KeyAscii != 13) return;
     KeyAscii = 0;
-    if (Index < 9 && Frame[Index + 1].Visible())
+    if (Index < MaxPlayers && Frame[Index + 1].Visible())
         txtPlayer[Index + 1].SetFocus();
     else
         cmdOk_Click();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "game_data/basVariables.h"
 #include "toolkit/toolkit.h"
 
 class frmNames : public tk::FormOf<frmNames> {
@@ -32,23 +33,24 @@ public:
     int16_t LastFocusedRow = 0;
 
     // Controls that live one per row, each inside its row's frame; indexed
-    // from 1 to 9 as the rows are.
+    // from 1 to MaxPlayers as the rows are.
     template <class T>
     class PerRow {
     public:
         explicit PerRow(const std::function<tk::Container(int)>& parentOf) {
-            for (int i = 1; i <= 9; ++i) m_items[size_t(i)] = std::make_unique<T>(parentOf(i));
+            for (int i = 1; i <= basVariables::MaxPlayers; ++i)
+                m_items[size_t(i)] = std::make_unique<T>(parentOf(i));
         }
         T& operator[](int i) { return *m_items.at(size_t(i)); }
         const T& operator[](int i) const { return *m_items.at(size_t(i)); }
 
     private:
-        std::array<std::unique_ptr<T>, 10> m_items;  // index 0 unused
+        std::array<std::unique_ptr<T>, basVariables::MaxPlayers + 1> m_items;  // index 0 unused
     };
 
     // Made in tab order: the name boxes, "ACEPTAR", the tick boxes, the
     // exchange button.
-    tk::ControlArray<tk::Frame, 1, 9> Frame{this};
+    tk::ControlArray<tk::Frame, 1, basVariables::MaxPlayers> Frame{this};
     PerRow<tk::Shape> shpCheck{[this](int i) { return tk::Container(Frame[i]); }};
     PerRow<tk::TextBox> txtPlayer{[this](int i) { return tk::Container(Frame[i]); }};
     tk::CommandButton cmdOk{this};

@@ -115,7 +115,7 @@ private slots:
         DesignWhiteLines = whiteLines ? True : False;
         board.lblLetter[20].setVisible(true);  // shown and hidden cells alike
         board.tmrDiseño_Timer();
-        for (int i = 1; i <= 42; ++i) {
+        for (int i = 1; i <= MaxPhraseLength; ++i) {
             QCOMPARE(board.lblLetter[i].BackStyle(), backStyle);
             QCOMPARE(board.lblLetter[i].ForeColor(), fore);
             QCOMPARE(board.lnLetter[i].BorderColor(), line);
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(PlayerName[1], QString("Jugador 1"));
         // The next board starts afresh, with its sounds loaded again.
         frmVesko& next = frmVesko::instance();
-        QCOMPARE(next.cmdGame.Caption(), QString("JUGAR"));
+        QCOMPARE(next.cmdGame.Caption(), frmVesko::PlayCaption);
         QCOMPARE(next.Sound(SoundWin).size(), 285228);
         QVERIFY(next.mnuKeyBoard.Enabled());
     }

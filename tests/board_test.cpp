@@ -118,7 +118,7 @@ private slots:
     void init() {
         support::initCase();
         ResetAll();
-        for (int i = 1; i <= 9; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
+        for (int i = 1; i <= MaxPlayers; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
     }
 
     void cleanup() { support::cleanupCase(); }
@@ -222,7 +222,7 @@ private slots:
 
         // The new game stands the figure up again.
         b.cmdGame_Click();
-        QCOMPARE(b.cmdGame.Caption(), QString("JUGAR"));
+        QCOMPARE(b.cmdGame.Caption(), frmVesko::PlayCaption);
         QCOMPARE(strikes(b), QString("________"));
         QCOMPARE(b.prt1.Top(), 1680);
         QCOMPARE(b.prt3.X2(), 1680);
@@ -537,7 +537,7 @@ private slots:
         PlayerCount = 2;         // as after a setter who sat out
         b.mnuMenuNew.trigger();  // F2
         QVERIFY(!b.mnuMenuNew.Enabled());
-        QCOMPARE(b.cmdGame.Caption(), QString("NUEVO JUEGO"));
+        QCOMPARE(b.cmdGame.Caption(), frmVesko::NewGameCaption);
         QCOMPARE(PlayerCount, int16_t(3));
         QCOMPARE(b.txtAlfa.Caption(), QString());
         QCOMPARE(Phrase, QString());
@@ -546,7 +546,7 @@ private slots:
 
         // First press after F2: clears once more, opens nothing.
         QTest::mouseClick(&b.cmdGame, Qt::LeftButton);
-        QCOMPARE(b.cmdGame.Caption(), QString("JUGAR"));
+        QCOMPARE(b.cmdGame.Caption(), frmVesko::PlayCaption);
         QVERIFY(!frmWord2::isLoaded());
         QVERIFY(b.Enabled());
         // Second press: the phrase window, with the board disabled.

@@ -448,14 +448,14 @@ private slots:
         QFETCH(int, setter);
         QFETCH(int, count);
         QFETCH(QString, order);
-        for (int i = 1; i <= 9; ++i) PlayerName[i] = QString(QChar('A' + i - 1));
+        for (int i = 1; i <= MaxPlayers; ++i) PlayerName[i] = QString(QChar('A' + i - 1));
         CurrentPlayer = int16_t(setter);
         PlayerCount = int16_t(count);
 
         PlayerToLast();
 
         QString got;
-        for (int i = 1; i <= 9; ++i) got += PlayerName[i];
+        for (int i = 1; i <= MaxPlayers; ++i) got += PlayerName[i];
         QCOMPARE(got, order);
         QVERIFY(PlayerName[0].isEmpty());
         QCOMPARE(CurrentPlayer, int16_t(setter));

@@ -125,7 +125,7 @@ private slots:
     void init() {
         support::initCase();
         ResetAll();
-        for (int k = 1; k <= 9; ++k) PlayerName[size_t(k)] = QString("Jugador %1").arg(k);
+        for (int k = 1; k <= MaxPlayers; ++k) PlayerName[size_t(k)] = QString("Jugador %1").arg(k);
         PlayerTotal = 3;
         PlayerCount = 3;
         GuesserCount = 2;
@@ -190,7 +190,7 @@ private slots:
             QCOMPARE(names(3), (QStringList{"Jugador 1", "Jugador 2", "Jugador 3"}));
             QCOMPARE(int(PlayerCount), 3);
             QVERIFY(!board().Enabled());
-            QCOMPARE(board().cmdGame.Caption(), QString("JUGAR"));
+            QCOMPARE(board().cmdGame.Caption(), frmVesko::PlayCaption);
         }
     }
 
@@ -792,7 +792,7 @@ private slots:
         QCOMPARE(Phrase, QString());
         QCOMPARE(int(PhraseLength), 0);
         QCOMPARE(int(Step), int(StepPlay));
-        QCOMPARE(board().cmdGame.Caption(), QString("JUGAR"));
+        QCOMPARE(board().cmdGame.Caption(), frmVesko::PlayCaption);
         QVERIFY(!board().txtLetter.Enabled());
     }
 

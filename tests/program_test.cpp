@@ -79,7 +79,7 @@ class ProgramTest : public QObject {
     // "JUGAR" on the board opens the phrase window T.
     template <class T>
     T& pressPlay(frmVesko& board) {
-        [&] { QCOMPARE(board.cmdGame.Caption(), QString("JUGAR")); }();
+        [&] { QCOMPARE(board.cmdGame.Caption(), frmVesko::PlayCaption); }();
         input::click(board.cmdGame);
         [&] {
             QTRY_VERIFY(T::isLoaded() && T::instance().isVisible());
@@ -119,7 +119,7 @@ class ProgramTest : public QObject {
     void waitForWin(frmVesko& board) {
         QTRY_COMPARE(board.lblGame.Caption(), QString("¡SALVADO!"));
         QCOMPARE(int(Step), int(StepPlay));
-        QCOMPARE(board.cmdGame.Caption(), QString("NUEVO JUEGO"));
+        QCOMPARE(board.cmdGame.Caption(), frmVesko::NewGameCaption);
         for (int i = 1; i <= PhraseLength; ++i)
             if (board.lnLetter[i].Visible())
                 QVERIFY2(board.lblLetter[i].Visible(), qPrintable(QString::number(i)));
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(board.Enabled());
         QVERIFY(!Phrase.isEmpty());
         QCOMPARE(Phrase.size(), masked.size());
-        QCOMPARE(board.cmdGame.Caption(), QString("NUEVO JUEGO"));
+        QCOMPARE(board.cmdGame.Caption(), frmVesko::NewGameCaption);
         QCOMPARE(board.lblTheme.Caption(), Theme);
 
         // Every character of the phrase, once each, in the order it comes.
@@ -212,7 +212,7 @@ private slots:
 
         // "NUEVO JUEGO" clears the board and gives the setter back.
         input::click(board.cmdGame);
-        QTRY_COMPARE(board.cmdGame.Caption(), QString("JUGAR"));
+        QTRY_COMPARE(board.cmdGame.Caption(), frmVesko::PlayCaption);
         QCOMPARE(int(PlayerCount), 3);
         for (int k = 1; k <= 8; ++k) QCOMPARE(board.Strike(k)->Caption(), QString());
         QCOMPARE(names(3), QStringList({"Jugador 2", "Jugador 3", "Jugador 1"}));
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(int(GuesserCount), 3);
         QCOMPARE(int(CurrentPlayer), 1);
         QCOMPARE(PhraseByPlayer, True);
-        QCOMPARE(fresh.cmdGame.Caption(), QString("JUGAR"));
+        QCOMPARE(fresh.cmdGame.Caption(), frmVesko::PlayCaption);
         QCOMPARE(int(Step), int(StepPlay));
         // The board read the settings file again: the option is still on.
         QVERIFY(fresh.mnuMenuLessons.Checked());

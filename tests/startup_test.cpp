@@ -24,7 +24,7 @@ constexpr tk::Color Red = RGB(207, 75, 51);
 constexpr tk::Color RestGrey = 0xC0C0C0;
 
 void setDefaultNames() {
-    for (int i = 1; i <= 9; ++i) PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
+    for (int i = 1; i <= MaxPlayers; ++i) PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ private slots:
     void splashLoadGivesDefaultNames() {
         PlayerName[3] = "ANA";
         frmInicio::instance();
-        for (int i = 1; i <= 9; ++i) QCOMPARE(PlayerName[size_t(i)], QString("Jugador %1").arg(i));
+        for (int i = 1; i <= MaxPlayers; ++i) QCOMPARE(PlayerName[size_t(i)], QString("Jugador %1").arg(i));
     }
 
     void splashCourse_data() {
@@ -426,7 +426,7 @@ private slots:
         QFETCH(int, height);
         setDefaultNames();
         frmNames& n = openNames(byPlayer ? True : False, int16_t(count));
-        for (int i = 1; i <= 9; ++i) QCOMPARE(n.Frame[i].Visible(), i <= rows);
+        for (int i = 1; i <= MaxPlayers; ++i) QCOMPARE(n.Frame[i].Visible(), i <= rows);
         QCOMPARE(n.cmdOk.Top(), 120 + 600 * rows);
         QCOMPARE(n.cmdChange.Top(), 120 + 600 * rows);
         QCOMPARE(n.Height(), height);
@@ -512,7 +512,8 @@ private slots:
         } else {
             QVERIFY(!frmNames::isLoaded());
             // Left empty, the box gave its default name back before storing.
-            for (int i = 1; i <= 9; ++i) QCOMPARE(PlayerName[size_t(i)], QString("Jugador %1").arg(i));
+            for (int i = 1; i <= MaxPlayers; ++i)
+                QCOMPARE(PlayerName[size_t(i)], QString("Jugador %1").arg(i));
             QVERIFY(frmVesko::instance().Enabled());
         }
     }
