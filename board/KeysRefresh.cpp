@@ -1,7 +1,8 @@
 // Which keys of the on-screen keyboard show: every key, less the letters
 // already tried this round. Digits stay, so a digit can be tried twice and
 // meet the board's repeat test.
-#include "board/PlayerShow.h"
+#include "board/KeysRefresh.h"
+
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "board/PlayerShow.h"
+#include "board/KeysRefresh.h"
 #include "board/frmVesko.h"
 #include "game_data/PhraseRules.h"
 #include "game_data/basVariables.h"

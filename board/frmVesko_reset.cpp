@@ -1,5 +1,5 @@
 // Between rounds: the reset, the new game and the play-or-clear button.
-#include "board/PlayerShow.h"
+#include "board/KeysRefresh.h"
 #include "board/board_internal.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"

@@ -1,5 +1,6 @@
 // Playing one character: the repeat test, the reveal, the strike record,
 // the turn and the win.
+#include "board/KeysRefresh.h"
 #include "board/PlayerShow.h"
 #include "board/board_internal.h"
 #include "board/frmKey.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "board/PlayerShow.h"
+#include "board/KeysRefresh.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "board_fixture.h"

@@ -340,10 +340,6 @@ void Form::Show() {
     activateNow();
 }
 
-void Form::Hide() {
-    hide();
-}
-
 bool Form::SetFocus() {
     if (m_gone || !isVisible() || !isEnabled()) return false;
     // Back to the control that had the focus last, as the window does on

@@ -331,12 +331,6 @@ void ListBox::AddItem(const QString& item) {
     update();
 }
 
-void ListBox::Clear() {
-    if (m_items.isEmpty()) return;
-    m_items.clear();
-    update();
-}
-
 QString ListBox::List(int i) const {
     return i >= 0 && i < m_items.size() ? m_items.at(i) : QString();
 }

@@ -251,7 +251,6 @@ public:
     void setAlignment(int a);
     int BorderStyle() const { return m_border; }
     void setBorderStyle(int s);
-    int MaxLength() const { return m_maxLength; }
     void setMaxLength(int n);  // 0: no limit
     QString PasswordChar() const { return m_password; }
     void setPasswordChar(const QString& c);  // "" shows the text in clear
@@ -351,7 +350,6 @@ protected:
 class Shape : public Control {
 public:
     explicit Shape(Container parent);
-    int ShapeKind() const { return m_shape; }
     void setShape(int s);
     Color BackColor() const { return m_back; }
     void setBackColor(Color c);
@@ -359,7 +357,6 @@ public:
     void setBackStyle(int s);  // opaque: filled with BackColor
     Color BorderColor() const { return m_borderColor; }
     void setBorderColor(Color c);
-    int BorderWidth() const { return m_borderWidth; }
     void setBorderWidth(int px);
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int s);  // 0: no border
@@ -382,8 +379,6 @@ protected:
 class Line : public Control {
 public:
     explicit Line(Container parent);
-    int X1() const { return m_x1; }
-    int Y1() const { return m_y1; }
     int X2() const { return m_x2; }
     int Y2() const { return m_y2; }
     void setX1(int v);
@@ -393,7 +388,6 @@ public:
     void setPoints(int x1, int y1, int x2, int y2);
     Color BorderColor() const { return m_color; }
     void setBorderColor(Color c);
-    int BorderWidth() const { return m_width_px; }
     void setBorderWidth(int px);
 
 protected:
@@ -410,7 +404,6 @@ public:
     explicit Image(Container parent);
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap& p);
-    bool Stretch() const { return m_stretch; }
     void setStretch(bool s);
     int BorderStyle() const { return m_border; }
     void setBorderStyle(int s);
@@ -427,7 +420,6 @@ class ListBox : public TextControl {
 public:
     explicit ListBox(Container parent);
     void AddItem(const QString& item);
-    void Clear();
     int ListCount() const { return int(m_items.size()); }
     // Item i, or "" beyond the end.
     QString List(int i) const;
@@ -487,7 +479,6 @@ public:
     explicit FileListBox(Container parent);
     QString Path() const { return m_path; }
     void setPath(const QString& path);
-    QString Pattern() const { return m_pattern; }
     void setPattern(const QString& pattern);
     void Refresh();
     void setListIndex(int i);
@@ -625,7 +616,6 @@ public:
 
     // Modeless show; brings a shown window to the front.
     void Show();
-    void Hide();
     bool SetFocus();
     bool Visible() const { return isVisible(); }
 
