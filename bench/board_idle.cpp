@@ -11,6 +11,7 @@
 // --steps      with "Señalar pasos" on.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -18,7 +19,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
-#include "tests/board_round.h"
+#include "tests/round_start.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -53,6 +54,10 @@ void measure(const char* name, int n, F f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A round's start saves the settings: the bench keeps its own folder,
+    // so it leaves the user's file alone and every run starts alike.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     tk::InitApplication(app);
 
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
     board.Show();
     if (state != QLatin1String("idle")) {
         Theme = QStringLiteral("ANIMALES");
-        boardround::Start(board, QStringLiteral("EL GATO CON BOTAS"));
+        roundstart::Typed(QStringLiteral("EL GATO CON BOTAS"));
     }
     if (state == QLatin1String("round")) play(board, QStringLiteral("AXTQ"));
     if (state == QLatin1String("loss")) play(board, QStringLiteral("AXTQZUVWYK"));

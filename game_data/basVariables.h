@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game_data/StartValue.h"
 #include "game_data/variant.h"
 
 namespace basVariables {
@@ -50,52 +51,52 @@ enum SoundId : int16_t {
 constexpr int SoundCount = LastSound - FirstSound + 1;
 
 // RoundState
-inline QString Phrase;
-inline QString Theme;
-inline QString CurrentLetter;
-inline int16_t PhraseLength = 0;
-inline int16_t LettersToReveal = 0;
-inline int16_t Step = StepNone;
-inline int16_t RandomMode = False;
-inline int16_t LetterFromKeyboard = False;
+inline QString Phrase = StartValue(Phrase, {});
+inline QString Theme = StartValue(Theme, {});
+inline QString CurrentLetter = StartValue(CurrentLetter, {});
+inline int16_t PhraseLength = StartValue(PhraseLength, 0);
+inline int16_t LettersToReveal = StartValue(LettersToReveal, 0);
+inline int16_t Step = StartValue(Step, StepNone);
+inline int16_t RandomMode = StartValue(RandomMode, False);
+inline int16_t LetterFromKeyboard = StartValue(LetterFromKeyboard, False);
 
 // PlayerRoster (PlayerName 1 to MaxPlayers; index 0 unused)
-inline std::array<QString, MaxPlayers + 1> PlayerName;
-inline int16_t PlayerCount = 0;
-inline int16_t PlayerTotal = 0;
-inline int16_t GuesserCount = 0;
-inline int16_t CurrentPlayer = 0;
-inline int16_t PhraseByPlayer = False;
+inline std::array<QString, MaxPlayers + 1> PlayerName = StartValue(PlayerName, {});
+inline int16_t PlayerCount = StartValue(PlayerCount, 0);
+inline int16_t PlayerTotal = StartValue(PlayerTotal, 0);
+inline int16_t GuesserCount = StartValue(GuesserCount, 0);
+inline int16_t CurrentPlayer = StartValue(CurrentPlayer, 0);
+inline int16_t PhraseByPlayer = StartValue(PhraseByPlayer, False);
 
 // GameOptions (settings lines 7 to 10)
-inline int16_t OptShowSteps = False;
-inline int16_t OptSounds = False;
-inline int16_t OptAutoWord = False;
-inline int16_t OptAnimatedStatus = False;
+inline int16_t OptShowSteps = StartValue(OptShowSteps, False);
+inline int16_t OptSounds = StartValue(OptSounds, False);
+inline int16_t OptAutoWord = StartValue(OptAutoWord, False);
+inline int16_t OptAnimatedStatus = StartValue(OptAnimatedStatus, False);
 
 // DesignSettings (settings lines 1 to 6)
-inline QString DesignPicture;
-inline QString DesignFolder;
-inline int16_t DesignStyle = CellStyleFree;
-inline int16_t DesignTransparent = False;
-inline int16_t DesignWhiteLetters = False;
-inline int16_t DesignWhiteLines = False;
+inline QString DesignPicture = StartValue(DesignPicture, {});
+inline QString DesignFolder = StartValue(DesignFolder, {});
+inline int16_t DesignStyle = StartValue(DesignStyle, CellStyleFree);
+inline int16_t DesignTransparent = StartValue(DesignTransparent, False);
+inline int16_t DesignWhiteLetters = StartValue(DesignWhiteLetters, False);
+inline int16_t DesignWhiteLines = StartValue(DesignWhiteLines, False);
 
 // Settings staging: lines 3 to 11 on their way between the file and the
 // variables (indexes 0 to 2 unused; line 11 holds text).
-inline std::array<Variant, 12> ConfLine;
+inline std::array<Variant, 12> ConfLine = StartValue(ConfLine, {});
 
 // The selected bank theme (0 the hidden theme "????", settings line 11),
 // the word slot of the last draw, and whether the hidden theme is chosen.
-inline int16_t ThemeIndex = 0;
-inline int16_t WordIndex = 0;
-inline int16_t HiddenTheme = False;
+inline int16_t ThemeIndex = StartValue(ThemeIndex, 0);
+inline int16_t WordIndex = StartValue(WordIndex, 0);
+inline int16_t HiddenTheme = StartValue(HiddenTheme, False);
 
 // Flags and texts that pass between windows.
-inline int16_t BackToMenu = False;
-inline int16_t SetterPlays = False;
-inline QString RandomTheme;
-inline QString PrevRandomTheme;
+inline int16_t BackToMenu = StartValue(BackToMenu, False);
+inline int16_t SetterPlays = StartValue(SetterPlays, False);
+inline QString RandomTheme = StartValue(RandomTheme, {});
+inline QString PrevRandomTheme = StartValue(PrevRandomTheme, {});
 
 // Writes the eleven settings lines from memory; reports its own failure
 // with a message box and always returns normally.

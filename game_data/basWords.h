@@ -14,11 +14,11 @@ using basVariables::Variant;
 using basVariables::WordIndex;
 
 // ThemeName 1 to 21 (index 0 unused), ThemeWord 0 to 19.
-inline std::array<QString, 22> ThemeName;
-inline std::array<QString, 20> ThemeWord;
-inline Variant WordRange;       // 40 once LimitsLoad has run
-inline Variant ThemeRange;      // 42 once LimitsLoad has run
-inline int16_t ThemeCount = 0;  // 21 once LimitsLoad has run
+inline std::array<QString, 22> ThemeName = basVariables::StartValue(ThemeName, {});
+inline std::array<QString, 20> ThemeWord = basVariables::StartValue(ThemeWord, {});
+inline Variant WordRange = basVariables::StartValue(WordRange, {});    // 40 once LimitsLoad has run
+inline Variant ThemeRange = basVariables::StartValue(ThemeRange, {});  // 42 once LimitsLoad has run
+inline int16_t ThemeCount = basVariables::StartValue(ThemeCount, 0);   // 21 once LimitsLoad has run
 
 void LimitsLoad();
 void ThemesLoad();  // also saves the settings (ConfSave)

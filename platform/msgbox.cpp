@@ -44,12 +44,12 @@ struct Choice {
 
 // Buttons of the box from left to right, with the answer each gives.
 std::vector<Choice> choicesOf(int style) {
-    switch (style & 0x7) {
+    switch (ButtonsOf(style)) {
         case vbOKCancel:
             return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
         case 2:  // abort, retry, ignore
             return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
-        case 3:  // yes, no, cancel
+        case vbYesNoCancel:
             return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         case vbYesNo:
             return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};

@@ -10,6 +10,7 @@ namespace platform {
 enum : int {
     vbOKOnly = 0,
     vbOKCancel = 1,
+    vbYesNoCancel = 3,
     vbYesNo = 4,
     vbCritical = 16,
     vbQuestion = 32,
@@ -18,6 +19,12 @@ enum : int {
     vbDefaultButton2 = 256,
 };
 enum : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+// The buttons a style asks for (vbOKOnly ... vbYesNo), without its icon and
+// default button.
+constexpr int ButtonsOf(int style) {
+    return style & 0x7;
+}
 
 // "Plinvoro Ostrevan": the caption of every message box and the About box.
 QString AppTitle();

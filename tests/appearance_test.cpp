@@ -133,7 +133,6 @@ private slots:
 
     void init() {
         support::initCase();
-        ResetAll();
         m_cwd = QDir::currentPath();
 
         m_tree = std::make_unique<QTemporaryDir>();

@@ -178,7 +178,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         const bool inLetterBox = via.startsWith("letter box ");
         if (inLetterBox) {
-            fixture::StartRound("CASA");
+            roundstart::Drawn("CASA");
             QVERIFY(board.txtLetter.SetFocus());
         }
         for (const bool on : {true, false}) {
@@ -345,7 +345,7 @@ private slots:
     }
 
     void backToMenuDuringRound() {
-        frmVesko& board = fixture::StartRound("LA CASA");
+        frmVesko& board = roundstart::Drawn("LA CASA");
         board.Show();
         board.mnuKeyBoard.trigger();
         board.mnuMenuColors.trigger();
@@ -375,7 +375,7 @@ private slots:
     }
 
     void exitEndsAtOnce() {
-        fixture::StartRound("CASA");
+        roundstart::Drawn("CASA");
         tk::ResetEnded();
         frmVesko::instance().mnuMenuExit.trigger();
         QVERIFY(tk::Ended());
@@ -514,7 +514,7 @@ private slots:
     void themeClickDoesNothing() {
         QFETCH(bool, random);
         QFETCH(int, step);
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         RandomMode = random ? True : False;
         Step = int16_t(step);
         board.lblTheme_Click();
@@ -556,7 +556,7 @@ private slots:
     }
 
     void themeWhileAnswerBoxOpen() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Typed("CASA");
         board.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         // The editor was used before: it still holds the theme on show.
@@ -653,7 +653,7 @@ private slots:
     // Real mouse moves: a lit control stays lit until the background is
     // crossed, and a disabled OK counts as background.
     void hoverWithTheMouse() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         board.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QTest::mouseMove(&board.lblKey, board.lblKey.rect().center());
@@ -669,7 +669,7 @@ private slots:
 
 private:
     frmVesko& openThemeEditor(const QString& theme) {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Typed("CASA");
         board.Show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(&board)); }();
         RandomMode = False;

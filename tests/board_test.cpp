@@ -1,5 +1,5 @@
-// The board played through its real controls, offscreen: a phrase placed as
-// a phrase window places it, characters typed into the letter box, timer
+// The board played through its real controls, offscreen: a phrase handed
+// over by a phrase window, characters typed into the letter box, timer
 // handlers called directly to step time.
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include "phrase/frmWord2.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "tests/board_round.h"
+#include "tests/round_start.h"
 #include "tests/support.h"
 #include "toolkit/toolkit.h"
 
@@ -90,8 +90,11 @@ class BoardTest : public QObject {
         b.tmrTarvik_Timer();
     }
 
+    // A drawn phrase, so that every player guesses. The round-start sound
+    // belongs to the hand-over; the guesses' sounds are what is checked here.
     static void startRound(frmVesko& b, const QString& phrase) {
-        boardround::Start(b, phrase);
+        QCOMPARE(&roundstart::Drawn(phrase), &b);
+        takeSounds(b);
         tick(b);
     }
 
@@ -117,7 +120,6 @@ private slots:
 
     void init() {
         support::initCase();
-        ResetAll();
         for (int i = 1; i <= MaxPlayers; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
     }
 
@@ -567,9 +569,11 @@ private slots:
         QFETCH(bool, random);
         QFETCH(QString, theme);
         frmVesko& b = loadBoard();
-        RandomMode = random ? True : False;
         Theme = "ANIMALES";
-        startRound(b, "GATO");
+        if (random)
+            startRound(b, "GATO");
+        else
+            roundstart::Typed("GATO");
         b.mnuMenuNew_Click();
         QCOMPARE(Theme, theme);
         QCOMPARE(b.lblTheme.Caption(), theme);

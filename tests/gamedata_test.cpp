@@ -461,6 +461,32 @@ private slots:
         QCOMPARE(CurrentPlayer, int16_t(setter));
         QCOMPARE(PlayerCount, int16_t(count));
     }
+
+    // ---- Start values ----
+
+    // Both modules' variables, of every kind, go back to what they were
+    // declared with.
+    void resetAllRestoresStartValues() {
+        Phrase = "SOL";
+        Step = StepOk;
+        DesignStyle = CellStyleBlack;
+        OptSounds = True;
+        PlayerName[3] = "Ana";
+        ConfLine[11] = "7";
+        basWords::ThemeName[1] = "COMIDA MEXICANA";
+        basWords::WordRange = 40;
+        basWords::ThemeCount = 21;
+        ResetAll();
+        QCOMPARE(Phrase, QString());
+        QCOMPARE(Step, int16_t(StepNone));
+        QCOMPARE(DesignStyle, int16_t(CellStyleFree));
+        QCOMPARE(OptSounds, False);
+        QCOMPARE(PlayerName[3], QString());
+        QVERIFY(ConfLine[11].isEmpty());
+        QCOMPARE(basWords::ThemeName[1], QString());
+        QVERIFY(basWords::WordRange.isEmpty());
+        QCOMPARE(basWords::ThemeCount, int16_t(0));
+    }
 };
 
 QTEST_MAIN(GameDataTest)

@@ -221,7 +221,7 @@ private slots:
     }
 
     void clickPlaysOnTheBoard() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         frmKey& keys = frmKey::instance();
         keys.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&keys));
@@ -265,7 +265,7 @@ private slots:
     void typedKeys() {
         QFETCH(QString, typed);
         QFETCH(QString, played);
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         frmKey& keys = frmKey::instance();
         CurrentLetter = "";
         Type(&keys, typed);
@@ -277,7 +277,7 @@ private slots:
 
     // A letter whose key is gone still reaches the board, as a repeat.
     void typedHiddenKeyIsARepeat() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         frmKey& keys = frmKey::instance();
         Type(&keys, "a");
         QVERIFY(!keys.cmd[1].Visible());
@@ -289,7 +289,7 @@ private slots:
     }
 
     void digitTwiceStaysVisible() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         frmKey& keys = frmKey::instance();
         keys.cmd_Click(34);
         keys.cmd_Click(34);
@@ -318,7 +318,7 @@ private slots:
 
     // The wash blocks the letter keys, clicked or typed, but not "!".
     void washBlocksKeys() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         frmKey& keys = frmKey::instance();
         keys.cmdAns_Click();
         QVERIFY(board.frmeAnswer.Visible());
@@ -342,7 +342,7 @@ private slots:
     }
 
     void typedAnswerOpensTheBox() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         frmKey& keys = frmKey::instance();
         keys.cmdAns_MouseDown();
         Type(&keys, "!");
@@ -355,7 +355,7 @@ private slots:
     // Closing the keyboard makes "Mostrar teclado" usable again, and the
     // board's gate brings the window back, hidden, at its next tick.
     void closeReloadsHidden() {
-        frmVesko& board = fixture::StartRound("CASA");
+        frmVesko& board = roundstart::Drawn("CASA");
         board.txtAlfa.setCaption("AB");
         board.mnuKeyBoard.trigger();
         QVERIFY(!board.mnuKeyBoard.Enabled());

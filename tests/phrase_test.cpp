@@ -124,7 +124,6 @@ private slots:
 
     void init() {
         support::initCase();
-        ResetAll();
         for (int k = 1; k <= MaxPlayers; ++k) PlayerName[size_t(k)] = QString("Jugador %1").arg(k);
         PlayerTotal = 3;
         PlayerCount = 3;

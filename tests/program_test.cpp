@@ -128,15 +128,9 @@ class ProgramTest : public QObject {
 private slots:
     void initTestCase() { support::initSuite(); }
 
-    void init() {
-        support::initCase();
-        basVariables::ResetAll();
-    }
+    void init() { support::initCase(); }
 
-    void cleanup() {
-        support::cleanupCase();
-        basVariables::ResetAll();
-    }
+    void cleanup() { support::cleanupCase(); }
 
     void onePlayerWinsADrawnPhrase() {
         frmMenu& menu = startAtSplash(true);

@@ -58,15 +58,11 @@ class StartupTest : public QObject {
 private slots:
     void initTestCase() { support::initSuite(); }
 
-    void init() {
-        support::initCase();
-        basVariables::ResetAll();
-    }
+    void init() { support::initCase(); }
 
     void cleanup() {
         QVERIFY2(support::msgBoxes().empty(), "no window here asks anything");
         support::cleanupCase();
-        basVariables::ResetAll();
     }
 
     // ---------------------------------------------------------------- splash

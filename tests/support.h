@@ -11,8 +11,9 @@
 //   };
 //   QTEST_MAIN(MySuite)
 //
-// Every case runs offscreen (unless QT_QPA_PLATFORM says otherwise), with its
-// own empty settings folder, and ends with every window unloaded. Message
+// Every case runs offscreen (unless QT_QPA_PLATFORM says otherwise), from the
+// shared state's start values, with its own empty settings folder, and ends
+// with every window unloaded. Message
 // boxes never wait for a person: each is recorded and answered from a queue
 // (vbYes for a yes/no box, vbOK otherwise, when the queue is empty).
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "game_data/basVariables.h"
 #include "platform/msgbox.h"
 #include "toolkit/toolkit.h"
 
@@ -61,9 +63,9 @@ inline void answerNextMsgBox(int answer) {
 }
 
 inline int defaultAnswer(int style) {
-    switch (style & 0x7) {
+    switch (platform::ButtonsOf(style)) {
         case platform::vbYesNo:
-        case 3:
+        case platform::vbYesNoCancel:
             return platform::vbYes;
         default:
             return platform::vbOK;
@@ -98,8 +100,10 @@ inline void initSuite() {
     installMsgBoxResponder();
 }
 
-// init(): a fresh settings folder and message-box record for the case.
+// init(): the shared state at its start values, a fresh settings folder and
+// message-box record for the case.
 inline void initCase() {
+    basVariables::ResetAll();
     configDir() = std::make_unique<QTemporaryDir>();
     QVERIFY(configDir()->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()->path()));
