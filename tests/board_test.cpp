@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QtTest>
+#include <tuple>
+#include <vector>
 
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
@@ -236,6 +238,62 @@ private slots:
         QCOMPARE(b.Line1.BorderColor(), Blue);
         QVERIFY(b.tmrTarvik.Enabled());
         QVERIFY(!b.lblLetter[2].Visible() && !b.lnLetter[1].Visible());
+    }
+
+    // The playing scheme that the reset paints: on the board just loaded,
+    // and by the new game after a win and after a loss, every control that
+    // the win or the loss recolours.
+    void playingScheme_data() {
+        QTest::addColumn<QString>("guesses");  // a round of "SOL" first, unless empty
+        QTest::addColumn<QString>("status");
+        QTest::newRow("loaded") << ""
+                                << "NUEVO JUEGO >>>";
+        QTest::newRow("after a win") << "SOL"
+                                     << "¡SALVADO!";
+        QTest::newRow("after a loss") << "ABCDEFGH"
+                                      << "¡MUERTO!";
+    }
+    void playingScheme() {
+        QFETCH(QString, guesses);
+        QFETCH(QString, status);
+        constexpr tk::Color StrikeBlue = RGB(0, 120, 240);
+        constexpr tk::Color FrameBlue = RGB(0, 0, 255);
+        frmVesko& b = loadBoard();
+        if (!guesses.isEmpty()) {
+            startRound(b, "SOL");
+            for (const QChar c : guesses) guess(b, c);
+            QCOMPARE(b.lblGame.Caption(), status);
+            b.cmdGame_Click();
+        }
+        const std::vector<std::tuple<const char*, tk::Color, tk::Color>> scheme = {
+            {"lblPlayer", b.lblPlayer.BackColor(), Blue},
+            {"lblPlayer2", b.lblPlayer2.BackColor(), Blue},
+            {"lblKey", b.lblKey.BackColor(), Blue},
+            {"cmdOk", b.cmdOk.BackColor(), Blue},
+            {"Line1", b.Line1.BorderColor(), Blue},
+            {"Line2", b.Line2.BorderColor(), Blue},
+            {"lblShape", b.lblShape.BackColor(), Blue},
+            {"txtTheme", b.txtTheme.BackColor(), Blue},
+            {"lblTheme", b.lblTheme.BackColor(), Blue},
+            {"txtLetter", b.txtLetter.BackColor(), tk::vbWhite},
+            {"lblStrike1", b.lblStrike1.BackColor(), StrikeBlue},
+            {"lblStrike2", b.lblStrike2.BackColor(), StrikeBlue},
+            {"lblStrike3", b.lblStrike3.BackColor(), StrikeBlue},
+            {"lblStrike4", b.lblStrike4.BackColor(), StrikeBlue},
+            {"lblStrike5", b.lblStrike5.BackColor(), StrikeBlue},
+            {"lblStrike6", b.lblStrike6.BackColor(), StrikeBlue},
+            {"lblStrike7", b.lblStrike7.BackColor(), StrikeBlue},
+            {"lblStrike8", b.lblStrike8.BackColor(), StrikeBlue},
+            {"shpPaso1", b.shpPaso1.BorderColor(), FrameBlue},
+            {"shpPaso3", b.shpPaso3.BorderColor(), FrameBlue},
+            {"shpPaso4", b.shpPaso4.BorderColor(), FrameBlue},
+            {"lblGame text", b.lblGame.ForeColor(), RGB(0, 0, 192)},
+        };
+        QStringList wrong;
+        for (const auto& [control, shown, wanted] : scheme)
+            if (shown != wanted)
+                wrong << QString("%1 %2 not %3").arg(control).arg(shown, 6, 16).arg(wanted, 6, 16);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     }
 
     void repeatsKeepTheTurn() {

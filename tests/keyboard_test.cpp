@@ -2,8 +2,13 @@
 // board, the wash, KeysRefresh and its life beside the board.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "board/KeysRefresh.h"
@@ -31,6 +36,35 @@ void Type(QWidget* window, const QString& text) {
 
 QPoint Centre(QWidget& w) {
     return w.rect().center();
+}
+
+// Where the design opens the keyboard, in twips from the screen's corner.
+constexpr int DesignLeft = 16770;
+constexpr int DesignTop = 3015;
+
+// Runs the current case again in a child process whose offscreen screen has
+// the given size, and fails with the child's output when the child fails.
+void RunOnScreen(QSize screen) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath("screen.json");
+    {
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QJsonObject wanted{
+            {"name", "test"}, {"x", 0}, {"y", 0}, {"width", screen.width()}, {"height", screen.height()}};
+        file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{wanted}}}).toJson());
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAll().constData());
 }
 
 }  // namespace
@@ -61,18 +95,50 @@ private slots:
         QCOMPARE(keys.shpVisible.Height(), 6255);
     }
 
-    // The window opens whole on the screen, and beside the centred board
-    // where the screen holds both.
+    // The window opens whole on the screen and, where the screen holds both,
+    // beside the centred board: at its design place while that lies right of
+    // the board, at the board's right edge on a screen wide enough for the
+    // centred board to reach past that place, and at the screen's right edge
+    // on a screen too narrow for both. The offscreen screen is 800 x 800, so
+    // each row runs again in a child process given a screen of its size.
+    void placeOnScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("800 x 800") << QSize(800, 800) << "screen edge";
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << "design";
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << "board edge";
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << "board edge";
+    }
     void placeOnScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(QString, place);
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains("configfile=")) {
+            RunOnScreen(screen);
+            return;
+        }
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(area.size(), screen);
         frmVesko& board = frmVesko::instance();
         board.Show();
         frmKey& keys = frmKey::instance();
         keys.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&keys));
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(area.contains(keys.frameGeometry()));
-        if (area.width() >= board.frameGeometry().width() + keys.frameGeometry().width())
-            QVERIFY(keys.frameGeometry().left() > board.frameGeometry().right());
+        const QRect boardFrame = board.frameGeometry();
+        const QRect keysFrame = keys.frameGeometry();
+        QVERIFY(area.contains(keysFrame));
+        QCOMPARE(keys.Top(), DesignTop);
+        // Edges are placed before the window system has drawn the frames,
+        // which may be thinner than the toolkit reckons them.
+        const int slack = (keys.Width() - keys.ScaleWidth()) / tk::TwipsPerPixel;
+        if (place == "design") {
+            QCOMPARE(keys.Left(), DesignLeft);
+        } else if (place == "board edge") {
+            QVERIFY(keysFrame.left() > boardFrame.right());
+            QVERIFY(keysFrame.left() <= boardFrame.right() + 1 + slack);
+        } else {
+            QVERIFY(keysFrame.right() >= area.right() - slack);
+        }
+        if (place != "screen edge") QVERIFY(keysFrame.left() > boardFrame.right());
     }
 
     void keys_data() {
