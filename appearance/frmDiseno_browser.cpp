@@ -132,8 +132,10 @@ void frmDiseño::cmdGo_MouseDown() {
 void frmDiseño::cmdGo_Click() {
     cmdGo.setBorderStyle(tk::vbBSNone);
     if (GoLook()) {
-        // The typed text is only ever used as a folder to list.
-        if (!Dir1.setPath(txtDireccion.Text())) {
+        // The typed text is only ever used as a folder to list; one that
+        // the settings file could not store is a folder not to be opened.
+        const QString address = txtDireccion.Text();
+        if (!PathFitsSettings(address) || !Dir1.setPath(address)) {
             paintAddressBar(LightRed);
             return;
         }
@@ -177,7 +179,10 @@ void frmDiseño::File1_Click() {
     if (!DesignFolder.endsWith(QLatin1Char('/'))) DesignFolder += QLatin1Char('/');
     const QString path = DesignFolder + File1.FileName();
     // The file is only ever opened as a picture. One that is damaged, holds
-    // no picture or has gone since the list was read changes nothing.
+    // no picture, has gone since the list was read or has a path that the
+    // settings file could not store (it would be lost at the next save)
+    // changes nothing.
+    if (!PathFitsSettings(path)) return;
     const QPixmap picture = platform::LoadPicture(path);
     if (picture.isNull()) return;
     DesignPicture = path;

@@ -100,6 +100,9 @@ void frmVesko::Form_Load() {
     LoadSoundBank();
     Nuevo();
     basWords::LimitsLoad();
+    // A save that was cut short in the last run leaves its temporary file
+    // behind; this start is the first chance to take it away.
+    RemoveSaveLeftovers();
 
     try {
         ReadSettingsFile(List1);

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "game_data/basVariables.h"
@@ -13,11 +14,11 @@ namespace basVariables {
 namespace {
 
 // A path goes out in the file-name encoding, so whatever path is stored
-// opens again once read back. A CR inside it would end its line early and
-// shift every later setting onto the wrong line, so such a path (legal on
-// this system, but not storable here) is written as an empty line.
+// opens again once read back. One that cannot be stored never gets into
+// memory; should one still get there, it is written as an empty line
+// rather than move every later setting onto the wrong line.
 QByteArray StoredPath(const QString& path) {
-    return path.contains(QLatin1Char('\r')) ? QByteArray() : QFile::encodeName(path);
+    return PathFitsSettings(path) ? QFile::encodeName(path) : QByteArray();
 }
 
 // Joins the eleven lines with CR LF between them (none after the last).
@@ -49,6 +50,27 @@ bool WriteSettings(const QByteArray& text) {
 
 }  // namespace
 
+// The reader ends a line at a CR, alone or before an LF; a lone LF stays
+// inside its line. A NUL byte makes the reader refuse the file, but no
+// path on this system can hold one.
+bool PathFitsSettings(const QString& path) {
+    return !path.contains(QLatin1Char('\r'));
+}
+
+// At its commit QSaveFile puts the new text beside the file, under the
+// file's name followed by a dot and six letters or digits, and renames that
+// over the file; a kill in between leaves the temporary behind. The folder
+// is the game's own, and only regular files of exactly that name go.
+void RemoveSaveLeftovers() {
+    const QFileInfo settings(platform::SettingsFilePath());
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(settings.fileName()) + "\\.[A-Za-z0-9]{6}"));
+    const QDir folder = settings.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::NoSymLinks)) {
+        if (temporary.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+    }
+}
+
 void ConfSave() {
     ConfLine[3] = Variant(int(DesignStyle));
     ConfLine[11] = Variant(QString::number(ThemeIndex));
@@ -58,7 +80,9 @@ void ConfSave() {
     for (int k = 4; k <= 10; ++k)
         ConfLine[k] = Variant(QString::fromLatin1(flags[k - 4] == True ? "1" : "0"));
 
-    if (!WriteSettings(SettingsText()))
+    const bool saved = WriteSettings(SettingsText());
+    RemoveSaveLeftovers();
+    if (!saved)
         platform::MsgBox(QStringLiteral("No se pudo guardar, intente más tarde"), platform::vbInformation);
 }
 

@@ -102,6 +102,14 @@ inline QString PrevRandomTheme = StartValue(PrevRandomTheme, {});
 // with a message box and always returns normally.
 void ConfSave();
 
+// Whether the settings file can hold this path as a line of its own. One
+// that it cannot would be lost at the next save, so it is never taken.
+bool PathFitsSettings(const QString& path);
+
+// Removes what a save cut short (the program killed while writing) left
+// in the settings folder: its temporary files, and nothing else.
+void RemoveSaveLeftovers();
+
 // Moves the setter (CurrentPlayer) behind the other players of the round.
 void PlayerToLast();
 

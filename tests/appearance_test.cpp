@@ -3,6 +3,7 @@
 // Load, "GUARDAR" and closing.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "support.h"
+#include "tests/picture_files.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -220,6 +222,9 @@ private slots:
                                     << "";
         QTest::newRow("no read rights") << "%T/locked"
                                         << "";
+        // A folder that exists, but whose path the settings file cannot hold.
+        QTest::newRow("CR inside") << "%T/odd\rfolder"
+                                   << "";
     }
 
     // Enter in the address bar goes there; a failure leaves the lists and
@@ -235,6 +240,7 @@ private slots:
             if (!QDir(tree() + "/locked").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
                 QSKIP("this user reads every folder");
         }
+        if (address.contains('\r')) QVERIFY(QDir().mkpath(address));
         DesignFolder = tree();
         frmDiseño& f = open();
         QCOMPARE(f.cmdGo.ToolTipText(), TipGo);
@@ -335,21 +341,32 @@ private slots:
 
     void pick_data() {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("make");  // a kind of pictures::Make; "": made by init()
         QTest::addColumn<bool>("deleteFirst");
         QTest::addColumn<QSize>("size");  // of the picture shown; invalid: nothing changes
-        QTest::newRow("picture") << "a.jpg" << false << QSize(40, 30);
-        QTest::newRow("upper-case suffix") << "B.JPG" << false << QSize(24, 18);
-        QTest::newRow("damaged JPEG") << "damaged.jpg" << false << QSize();
-        QTest::newRow("text named .jpg") << "text.jpg" << false << QSize();
-        QTest::newRow("deleted after listing") << "a.jpg" << true << QSize();
+        QTest::newRow("picture") << "a.jpg" << QString() << false << QSize(40, 30);
+        QTest::newRow("upper-case suffix") << "B.JPG" << QString() << false << QSize(24, 18);
+        QTest::newRow("damaged JPEG") << "damaged.jpg" << QString() << false << QSize();
+        QTest::newRow("text named .jpg") << "text.jpg" << QString() << false << QSize();
+        QTest::newRow("deleted after listing") << "a.jpg" << QString() << true << QSize();
+        QTest::newRow("PNG declaring 2 GiB") << "bomb.jpg" << QStringLiteral("png bomb") << false << QSize();
+        QTest::newRow("64 GiB sparse file") << "sparse.jpg" << QStringLiteral("sparse") << false << QSize();
+        QTest::newRow("JPEG claiming 65000 x 65000")
+            << "huge.jpg" << QStringLiteral("claims 65000x65000") << false << QSize();
+        // A picture the settings file could not store would be gone after
+        // the next save and restart.
+        QTest::newRow("CR in the name") << "odd\rname.jpg" << QStringLiteral("jpeg") << false << QSize();
     }
 
     // A pick sets the picture of the preview, this window and the board and
-    // stores its path; a file that cannot be read changes none of them.
+    // stores its path; a file that cannot be read changes none of them, and
+    // is given up at once.
     void pick() {
         QFETCH(QString, file);
+        QFETCH(QString, make);
         QFETCH(bool, deleteFirst);
         QFETCH(QSize, size);
+        if (!make.isEmpty()) QVERIFY(pictures::Make(make, m_pics + "/" + file));
         DesignFolder = m_pics;
         frmVesko& board = frmVesko::instance();
         frmDiseño& f = open();
@@ -358,13 +375,33 @@ private slots:
         QCOMPARE(DesignPicture, m_pics + "/c.jpg");
 
         if (deleteFirst) QVERIFY(QFile::remove(m_pics + "/" + file));
+        QElapsedTimer clock;
+        clock.start();
         pick(f, file);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed()) + " ms"));
         QCOMPARE(DesignFolder, m_pics + "/");
         QCOMPARE(DesignPicture, m_pics + (size.isValid() ? "/" + file : QStringLiteral("/c.jpg")));
         const QSize shown = size.isValid() ? size : QSize(20, 10);
         QCOMPARE(f.Image1.Picture().size(), shown);
         QCOMPARE(f.Picture().size(), shown);
         QCOMPARE(board.Picture().size(), shown);
+        QVERIFY(frmDiseño::isLoaded());
+    }
+
+    // A folder the settings file could not store: a picture in it would be
+    // lost as surely as one with such a name, so it is not taken either.
+    void pickInAFolderWithACarriageReturn() {
+        const QString odd = m_pics + "/odd\rfolder";
+        QVERIFY(QDir().mkpath(odd));
+        QVERIFY(pictures::Make("jpeg", odd + "/in.jpg"));
+        DesignFolder = odd;
+        frmVesko& board = frmVesko::instance();
+        frmDiseño& f = open();
+        QCOMPARE(f.File1.Path(), odd);
+        pick(f, "in.jpg");
+        QCOMPARE(DesignPicture, QString());
+        QVERIFY(f.Image1.Picture().isNull());
+        QVERIFY(board.Picture().isNull());
         QVERIFY(frmDiseño::isLoaded());
     }
 

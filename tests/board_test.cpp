@@ -3,6 +3,7 @@
 // handlers called directly to step time.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "phrase/frmWord2.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "tests/picture_files.h"
 #include "tests/round_start.h"
 #include "tests/support.h"
 #include "toolkit/toolkit.h"
@@ -820,6 +822,48 @@ private slots:
         QCOMPARE(b.cmdVoz.ToolTipText(),
                  OptSounds == True ? QString(" Ocultar sonidos ") : QString(" Mostrar Sonidos "));
         if (picture == "$PIC") QCOMPARE(DesignFolder, QString("/fotos/"));
+    }
+
+    // A background file that would cost the start gigabytes or minutes is
+    // a picture that cannot be loaded, and is given up at once: the red
+    // light, and nothing applied past the two paths.
+    void unloadablePictureAtStartUp_data() {
+        QTest::addColumn<QString>("kind");  // of pictures::Make
+        QTest::newRow("PNG declaring 2 GiB") << "png bomb";
+        QTest::newRow("64 GiB sparse file") << "sparse";
+        QTest::newRow("JPEG claiming 65000 x 65000") << "claims 65000x65000";
+        QTest::newRow("JPEG with 200 scans too many") << "many scans";
+    }
+    void unloadablePictureAtStartUp() {
+        QFETCH(QString, kind);
+        const QString pic = QDir(support::configHome()).filePath("fondo.jpg");
+        QVERIFY(pictures::Make(kind, pic));
+        writeSettings(QFile::encodeName(pic) +
+                      "\r\n/fotos/\r\n2\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n5\r\n");
+        QElapsedTimer clock;
+        clock.start();
+        frmVesko& b = loadBoard();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QCOMPARE(b.lblStatus.BackColor(), RGB(255, 0, 0));
+        QVERIFY(b.Picture().isNull());
+        QCOMPARE(DesignPicture, pic);
+        QCOMPARE(DesignFolder, QStringLiteral("/fotos/"));
+        QCOMPARE(DesignStyle, int16_t(CellStyleFree));
+        QCOMPARE(OptSounds, int16_t(False));
+    }
+
+    // A save cut short in the last run left its temporary file beside the
+    // settings; the next start takes it away, and leaves a look-alike be.
+    void startRemovesLeftoversOfACutSave() {
+        writeSettings("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+        const QDir folder = QFileInfo(settingsPath()).absoluteDir();
+        for (const char* name : {"Plinvoro.txt.qWeRty", "Plinvoro.txt.bak"}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        frmVesko& b = loadBoard();
+        QCOMPARE(folder.entryList(QDir::Files), QStringList({"Plinvoro.txt", "Plinvoro.txt.bak"}));
+        QCOMPARE(b.lblStatus.BackColor(), RGB(0, 0, 255));
     }
 
     void flagInMemoryStaysOnReload() {

@@ -1,13 +1,19 @@
 // Game data: the settings writer, the word bank and the setter rotation.
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "game_data/basVariables.h"
@@ -32,6 +38,57 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Exit codes of a child that could not run its part.
+constexpr int ChildKeptRoot = 90;
+
+// The unprivileged user a save runs as when the suite runs as root, for
+// whom file permissions count as for any player.
+struct Saver {
+    uid_t uid = 65534;
+    gid_t gid = 65534;
+};
+
+Saver UnprivilegedUser() {
+    Saver saver;
+    if (const passwd* pw = getpwnam("nobody")) {
+        saver.uid = pw->pw_uid;
+        saver.gid = pw->pw_gid;
+    }
+    return saver;
+}
+
+// As root: the tree under path changes hands to the saver, so that what
+// stops the saver is only what the case sets up. Otherwise it is already
+// the saver's.
+void GiveToSaver(const QString& path, const Saver& saver) {
+    if (geteuid() != 0) return;
+    QVERIFY(::chown(QFile::encodeName(path).constData(), saver.uid, saver.gid) == 0);
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), saver.uid, saver.gid) == 0);
+}
+
+// Runs body in a child process and returns its exit code (-1 when it did
+// not exit). With a saver given, a child running as root first becomes that
+// user. The child leaves by _exit: nothing of this process (its windows,
+// the test log) is finished twice.
+int InChild(const std::function<int()>& body, const Saver* saver = nullptr) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (saver && geteuid() == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(saver->gid) != 0 || setuid(saver->uid) != 0 ||
+                geteuid() == 0)
+                _exit(ChildKeptRoot);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 }  // namespace
@@ -164,51 +221,66 @@ private slots:
         QTest::addRow("read-only file") << "readonly file";
         QTest::addRow("read-only folder") << "readonly folder";
     }
+    // The failing save runs in a child process; when the suite runs as
+    // root (as on CI) that child runs as an unprivileged user, so that the
+    // read-only cases stop it as they stop a player.
     void failedSave() {
         QFETCH(QString, how);
         const QByteArray old = "old\r\ncontent";
         const QString settings = platform::SettingsFilePath();
         const QString folder = QFileInfo(settings).absolutePath();
-        struct rlimit savedLimit {};
         if (how == "folder") {
             // The settings folder's parent is a regular file.
             WriteFile(m_config->path() + "/plain", "not a folder");
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path() + "/plain"));
         } else {
             WriteFile(settings, old);
-            if (how == "write") {
-                // Files may grow to 4 bytes only: the new text cannot be
-                // written, as on a full disk.
-                signal(SIGXFSZ, SIG_IGN);
-                getrlimit(RLIMIT_FSIZE, &savedLimit);
-                struct rlimit small = savedLimit;
-                small.rlim_cur = 4;
-                setrlimit(RLIMIT_FSIZE, &small);
-            } else {
-                if (geteuid() == 0) QSKIP("permissions do not stop root");
-                if (how == "readonly file")
-                    QFile::setPermissions(settings, QFile::ReadOwner);
-                else
-                    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            }
         }
+        const Saver saver = UnprivilegedUser();
+        GiveToSaver(m_config->path(), saver);
+        if (how == "readonly file") QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner));
+        if (how == "readonly folder")
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         OptSounds = True;
         ThemeIndex = 5;
 
-        ConfSave();
+        enum { Reported, NoReport, MemoryLost, WrongObstacle };
+        const int outcome = InChild(
+            [&] {
+                if (how == "folder") {
+                    // nothing more: the folder cannot be made
+                } else if (how == "write") {
+                    // Files may grow to 4 bytes only: the new text cannot be
+                    // written, as on a full disk.
+                    signal(SIGXFSZ, SIG_IGN);
+                    const struct rlimit small = {4, 4};
+                    setrlimit(RLIMIT_FSIZE, &small);
+                } else {
+                    // Only the case's own obstacle stands in the way.
+                    const QByteArray dir = QFile::encodeName(folder), file = QFile::encodeName(settings);
+                    const bool dirWritable = access(dir.constData(), W_OK | X_OK) == 0;
+                    const bool fileWritable = access(file.constData(), W_OK) == 0;
+                    if (access(file.constData(), R_OK) != 0 || dirWritable != (how != "readonly folder") ||
+                        fileWritable != (how != "readonly file"))
+                        return int(WrongObstacle);
+                }
+                ConfSave();
+                if (m_boxes.size() != 1 || m_boxes[0].prompt != kSaveFailed ||
+                    m_boxes[0].style != int(platform::vbInformation) ||
+                    m_boxes[0].title != QStringLiteral("Plinvoro Ostrevan"))
+                    return int(NoReport);
+                // Memory keeps the new values.
+                if (ConfLine[8].toString() != QStringLiteral("1")) return int(MemoryLost);
+                return int(Reported);
+            },
+            &saver);
 
-        if (how == "write") {
-            setrlimit(RLIMIT_FSIZE, &savedLimit);
-            signal(SIGXFSZ, SIG_DFL);
-        }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes[0].prompt, kSaveFailed);
-        QCOMPARE(m_boxes[0].style, int(platform::vbInformation));
-        QCOMPARE(m_boxes[0].title, QStringLiteral("Plinvoro Ostrevan"));
-        // Memory keeps the new values; the file keeps the old ones whole and
-        // no temporary file is left behind.
-        QCOMPARE(ConfLine[8].toString(), QStringLiteral("1"));
+        QVERIFY2(outcome != ChildKeptRoot, "the save could not be run without root rights");
+        QVERIFY2(outcome != WrongObstacle, "the saver meets another obstacle than the case's own");
+        QCOMPARE(outcome, int(Reported));
+        // The file keeps the old values whole and no temporary file is left
+        // behind.
         if (how == "folder") {
             QVERIFY(!QFile::exists(platform::SettingsFilePath()));
         } else {
@@ -219,8 +291,42 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
         QFile::setPermissions(platform::SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
         ConfSave();
-        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.isEmpty());
         QVERIFY(ReadSettings().endsWith("\r\n1\r\n0\r\n0\r\n5"));
+    }
+
+    // A save cut short between linking its temporary file in and renaming
+    // it over the settings leaves that file behind, named as the settings
+    // file followed by a dot and six letters or digits. The next save takes
+    // such files away, and nothing else of the folder.
+    void saveRemovesLeftoversOfACutSave() {
+        const QString settings = platform::SettingsFilePath();
+        QDir folder = QFileInfo(settings).absoluteDir();
+        WriteFile(settings, "old");
+        const QStringList leftovers{"Plinvoro.txt.aB3x9Z", "Plinvoro.txt.012345"};
+        const QStringList others{
+            "Plinvoro.txt.abc", "Plinvoro.txt.abcdefg", "Plinvoro.txt.ab-d_f", "plinvoro.txt.abcdef",
+            "Plinvoro.txt~",    "Plinvoro.txtXabcdef",  "Plinvoro.txt.ñandúe", "notes.txt"};
+        for (const QString& name : leftovers + others) WriteFile(folder.filePath(name), "x");
+        // A folder and a link of the pattern's very shape are not the save's.
+        QVERIFY(folder.mkdir("Plinvoro.txt.Folder"));
+        WriteFile(m_config->path() + "/outside", "kept");
+        QVERIFY(QFile::link(m_config->path() + "/outside", folder.filePath("Plinvoro.txt.Link01")));
+
+        ConfSave();
+
+        QStringList expected =
+            others + QStringList{"Plinvoro.txt", "Plinvoro.txt.Folder", "Plinvoro.txt.Link01"};
+        QStringList left =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        expected.sort();
+        left.sort();
+        QCOMPARE(left, expected);
+        QVERIFY(ReadSettings().startsWith("\r\n\r\n0"));
+        QFile outside(m_config->path() + "/outside");
+        QVERIFY(outside.open(QIODevice::ReadOnly));
+        QCOMPARE(outside.readAll(), QByteArray("kept"));
+        QVERIFY(m_boxes.isEmpty());
     }
 
     // ---- Word bank ----
