@@ -267,6 +267,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void enabledChanged() override;
     void applyPalette();
+    void placeText();
     QLineEdit* m_edit;
     QStyle* m_mask = nullptr;  // supplies PasswordChar to the edit
     bool m_typing = false;     // a replacement key is being typed
