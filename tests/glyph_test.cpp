@@ -144,6 +144,26 @@ private slots:
     void init() { support::initCase(); }
     void cleanup() { support::cleanupCase(); }
 
+    // The application's set-up puts a free face in place of each designed
+    // one, and that face is installed: every measure below is of it.
+    void substituteFaces_data() {
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("rounded") << "Arial Rounded MT Bold"
+                                 << "Comfortaa";
+        QTest::newRow("status") << "Calibri"
+                                << "Carlito";
+        QTest::newRow("figure") << "Comic Sans MS"
+                                << "Comic Neue";
+    }
+
+    void substituteFaces() {
+        QFETCH(QString, designed);
+        QFETCH(QString, drawn);
+        QCOMPARE(QFontInfo(QFont(designed)).family(), drawn);
+        QCOMPARE(QApplication::applicationName(), QString("Plinvoro Ostrevan"));
+    }
+
     void textDrawnWhole_data() {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("text");
