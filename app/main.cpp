@@ -1,6 +1,7 @@
 // The program's entry: the splash window, then the event loop.
 #include <QApplication>
 
+#include "app/application.h"
 #include "startup/frmInicio.h"
 #include "toolkit/toolkit.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     // handed on, so nothing typed after it changes what the program does.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    tk::InitApplication(app);
+    program::InitApplication(app);
     frmInicio::instance().Show();
     return app.exec();
 }

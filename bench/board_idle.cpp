@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/application.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
-    tk::InitApplication(app);
+    program::InitApplication(app);
 
     int seconds = 10, ticks = 0;
     QString state = QStringLiteral("idle");

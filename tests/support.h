@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/application.h"
 #include "game_data/basVariables.h"
 #include "platform/msgbox.h"
 #include "toolkit/toolkit.h"
@@ -96,7 +97,7 @@ inline QString configHome() {
 // initTestCase(): the application as the program sets it up.
 inline void initSuite() {
     (void)detail::kPlatformChosen;
-    tk::InitApplication(*qApp);
+    program::InitApplication(*qApp);
     installMsgBoxResponder();
 }
 

@@ -24,7 +24,7 @@ bool isEnter(const QKeyEvent* e) {
 void drawFaceText(QPainter& p, const QRect& r, const QString& text, const QColor& c) {
     if (text.isEmpty()) return;
     p.setPen(c);
-    p.drawText(r, int(Qt::AlignCenter | Qt::TextWordWrap), text);
+    detail::drawTextWhole(p, r, int(Qt::AlignCenter | Qt::TextWordWrap), text);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void TextControl::paintTickBox(bool round, bool on, int style) {
     if (!m_caption.isEmpty()) {
         p.setPen(textColor());
         const Qt::Alignment h = m_align == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-        p.drawText(tr, int(h | Qt::AlignVCenter | Qt::TextWordWrap), m_caption);
+        detail::drawTextWhole(p, tr, int(h | Qt::AlignVCenter | Qt::TextWordWrap), m_caption);
         if (hasFocus()) {
             QRect br = p.boundingRect(tr, int(h | Qt::AlignVCenter | Qt::TextWordWrap), m_caption);
             detail::drawFocusRect(p, br.adjusted(-1, 0, 1, 1) & rect());

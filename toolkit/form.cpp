@@ -1,9 +1,7 @@
 // Forms: top-level windows with a menu bar and a client area, sized in twips,
-// loaded and unloaded as single instances; and the application set-up.
+// loaded and unloaded as single instances; and the toolkit's own set-up.
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -78,14 +76,7 @@ void unregisterForm(Form* f) {
 // ---------------------------------------------------------------- application
 
 void InitApplication(QApplication& app) {
-    QApplication::setApplicationName(QStringLiteral("Plinvoro Ostrevan"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const QString icon = QStringLiteral(":/icons/plinvoro.png");
-    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
-    // The designed faces are not free; these keep the metrics close.
-    QFont::insertSubstitution(QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Comfortaa"));
-    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     // Windows are hidden, not closed, when they unload; the program's end is
     // decided by its windows (End, or the last one unloading).
     app.setQuitOnLastWindowClosed(false);

@@ -82,12 +82,7 @@ void Label::paintEvent(QPaintEvent*) {
     }
     if (m_caption.isEmpty()) return;
     p.setPen(textColor());
-    // The substitute faces draw the marks of capitals such as "Ñ" above their
-    // ascent; move the text down so the mark stays inside the label.
-    const QFontMetrics fm(font());
-    const int rise = -fm.tightBoundingRect(m_caption).top() - fm.ascent();
-    if (rise > 0) r.setTop(r.top() + std::min(rise, std::max(0, r.height() - fm.height())));
-    p.drawText(r, int(Qt::TextWordWrap | Qt::AlignTop | horizontal(m_align)), m_caption);
+    detail::drawTextWhole(p, r, int(Qt::TextWordWrap | Qt::AlignTop | horizontal(m_align)), m_caption);
 }
 
 // ---------------------------------------------------------------- Frame

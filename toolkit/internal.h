@@ -5,6 +5,7 @@
 
 #include "toolkit/toolkit.h"
 
+class QFontMetrics;
 class QKeyEvent;
 class QPainter;
 
@@ -51,6 +52,16 @@ void sendKeyAs(QWidget* target, int code, const QKeyEvent& original);
 
 // 3D edge of a push button, raised or sunken; returns the rectangle inside.
 QRect drawBevel(QPainter& p, const QRect& r, bool sunken);
+// How far to move text down (up when negative) so that its glyphs' real ink
+// lies inside r, given where the layout puts its first and last baselines;
+// 0 when it fits already or cannot be made to fit. The substitute faces draw
+// the marks of capitals such as "Ñ" and "Á" above their ascent, where a
+// layout by the font's metrics alone cuts them off.
+int wholeInkShift(const QFontMetrics& fm, const QString& text, int firstBaseline, int lastBaseline,
+                  const QRect& r);
+// QPainter::drawText(r, flags, text), moved by wholeInkShift; text that fits
+// is drawn exactly where drawText puts it.
+void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text);
 // The dotted rectangle of the keyboard focus.
 void drawFocusRect(QPainter& p, const QRect& r);
 

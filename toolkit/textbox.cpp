@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "toolkit/internal.h"
@@ -55,7 +56,10 @@ TextBox::TextBox(Container parent) : Control(parent, true) {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_edit);
     // One path for typing and for code: the edit reports every real change.
-    QObject::connect(m_edit, &QLineEdit::textChanged, this, [this] { fire(Change); });
+    QObject::connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        placeText();
+        fire(Change);
+    });
     applyPalette();
 }
 
@@ -85,6 +89,29 @@ void TextBox::applyPalette() {
     m_edit->setPalette(pal);
 }
 
+// The edit centres its line by the font's metrics and clips it to its
+// contents, so marks that rise above the ascent are cut. Margins move the
+// centred line without moving that clip: a negative bottom margin of 2s
+// lowers it by s, a negative top margin raises it.
+void TextBox::placeText() {
+    const QString text = m_edit->displayText();
+    int shift = 0;
+    if (!text.isEmpty()) {
+        const QFontMetrics fm(m_edit->font());
+        QStyleOptionFrame opt;
+        opt.initFrom(m_edit);
+        opt.rect = m_edit->rect();
+        opt.lineWidth =
+            m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, m_edit) : 0;
+        const QRect r = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, m_edit);
+        const int line = std::max(fm.boundingRect(text).height(), fm.height());
+        const int baseline = r.top() + (r.height() - line + 1) / 2 + fm.ascent();
+        shift = detail::wholeInkShift(fm, text, baseline, baseline, r);
+    }
+    const QMargins margins(0, std::min(0, 2 * shift), 0, std::min(0, -2 * shift));
+    if (margins != m_edit->textMargins()) m_edit->setTextMargins(margins);
+}
+
 void TextBox::setBackColor(Color c) {
     if (c == m_back) return;
     m_back = c;
@@ -111,6 +138,7 @@ void TextBox::setBorderStyle(int s) {
     if (s == m_border) return;
     m_border = s;
     m_edit->setFrame(s != vbBSNone);
+    placeText();
 }
 
 void TextBox::setMaxLength(int n) {
@@ -153,6 +181,7 @@ void TextBox::setSelLength(int n) {
 
 void TextBox::resizeEvent(QResizeEvent*) {
     m_edit->setGeometry(rect());
+    placeText();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
@@ -166,6 +195,10 @@ bool TextBox::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::Paint:
             detail::countPaint();
+            return false;
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            placeText();
             return false;
         case QEvent::KeyPress: {
             if (m_typing) return false;

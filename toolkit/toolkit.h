@@ -81,8 +81,9 @@ enum : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
 // ---------------------------------------------------------------- application
 
-// Font substitutes, application name and icon, the style: called once by
-// main() and by every test suite before any window is made.
+// The toolkit's own set-up: the style its controls are drawn in, and windows
+// that end the program only through End or the last unload. Called once,
+// before any window is made, by the application's set-up.
 void InitApplication(QApplication& app);
 
 // Ends the program at once: every window goes without its Unload handler
@@ -267,6 +268,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void enabledChanged() override;
     void applyPalette();
+    void placeText();
     QLineEdit* m_edit;
     QStyle* m_mask = nullptr;  // supplies PasswordChar to the edit
     bool m_typing = false;     // a replacement key is being typed

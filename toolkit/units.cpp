@@ -143,6 +143,31 @@ QRect drawBevel(QPainter& p, const QRect& r, bool sunken) {
     return r.adjusted(2, 2, -2, -2);
 }
 
+int wholeInkShift(const QFontMetrics& fm, const QString& text, int firstBaseline, int lastBaseline,
+                  const QRect& r) {
+    const QRect ink = fm.tightBoundingRect(text);
+    const int top = firstBaseline + ink.top();
+    const int bottom = lastBaseline + ink.bottom();
+    if (top < r.top()) return std::min(r.top() - top, std::max(0, r.bottom() - bottom));
+    if (bottom > r.bottom()) return -std::min(bottom - r.bottom(), std::max(0, top - r.top()));
+    return 0;
+}
+
+void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text) {
+    const QFontMetrics fm = p.fontMetrics();
+    const QRect laid = fm.boundingRect(r, flags, text);
+    // A laid-out line is one pixel higher than ascent and descent together.
+    const int shift = wholeInkShift(fm, text, laid.top() + fm.ascent(), laid.bottom() - fm.descent(), r);
+    if (shift == 0) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.drawText(r.translated(0, shift), flags | Qt::TextDontClip, text);
+    p.restore();
+}
+
 void drawFocusRect(QPainter& p, const QRect& r) {
     QPen pen(QColor(0, 0, 0));
     pen.setStyle(Qt::DotLine);

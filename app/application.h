@@ -1,0 +1,28 @@
+#pragma once
+// The application as the program sets it up: its name, the icon every window
+// shows, the faces that stand in for the designed ones, and the toolkit's own
+// set-up. main(), every test suite and the benchmarks call it once, before
+// any window is made, so that they all run the program as it is shipped.
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+
+#include "platform/msgbox.h"
+#include "platform/resources.h"
+#include "toolkit/toolkit.h"
+
+namespace program {
+
+inline void InitApplication(QApplication& application) {
+    QApplication::setApplicationName(platform::AppTitle());
+    const QString icon = QString::fromLatin1(platform::kProgramIcon);
+    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+    // The designed faces are not free; these keep the metrics close.
+    QFont::insertSubstitution(QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Comfortaa"));
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    tk::InitApplication(application);
+}
+
+}  // namespace program
