@@ -2,9 +2,11 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -77,22 +79,66 @@ bool Decode(const QByteArray& image, Decoded& out) {
     return ok;
 }
 
-// Audio stays initialised for the whole run once it has worked; once it has
-// failed we stop trying, so a machine without sound does not pay (or print
-// the audio libraries' complaints) on every play.
-enum class Audio { Untried, Ready, Unavailable };
-Audio audio = Audio::Untried;
+// ALSA writes its own complaints (no sound card, no "default" device) to
+// stderr on every open that fails, and SDL has no switch for them: its error
+// handler is replaced by one that says nothing. Looked up at run time in the
+// copy SDL has loaded, so the program needs no ALSA of its own.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaError);
+    dlclose(alsa);
+}
+
+// No failure is final: a sound server that restarts or a device that is
+// busy for a moment must not silence the rest of the run. After a failure
+// the plays of the next second are skipped at no cost, and the first play
+// after it tries again. A try that fails costs about 0.2 ms to 3 ms on a
+// machine without sound (bench/sound_retry.cpp), so one a second is nothing.
+//
+// A failed open also shuts SDL's audio down, so that the next try starts it
+// afresh and may pick another driver (one whose server was down when audio
+// first started). On ALSA that shutdown waits for SDL's device-watching
+// thread, up to 0.1 s, so it is done at most every 30 s; in between only the
+// open is tried again, which finds a device that came back or a server that
+// restarted (SDL connects to it on each open).
+using Clock = std::chrono::steady_clock;
+constexpr auto kRetryPause = std::chrono::seconds(1);
+constexpr auto kRestartPause = std::chrono::seconds(30);
+
+bool audioStarted = false;
+Clock::time_point nextTry;      // plays before this are skipped
+Clock::time_point nextRestart;  // no shutdown after a failed open before this
 
 bool AudioReady() {
-    if (audio == Audio::Untried) {
+    if (Clock::now() < nextTry) return false;
+    if (!audioStarted) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // SDL's own notes (the disk driver announces itself on every open)
         // are not for the player's terminal.
         SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
         SDL_SetMainReady();
-        audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? Audio::Ready : Audio::Unavailable;
+        audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioStarted) {
+            nextTry = Clock::now() + kRetryPause;
+            return false;
+        }
+        SilenceAlsa();
     }
-    return audio == Audio::Ready;
+    return true;
+}
+
+void OpenFailed() {
+    const Clock::time_point now = Clock::now();
+    nextTry = now + kRetryPause;
+    if (now < nextRestart) return;
+    nextRestart = now + kRestartPause;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted = false;
 }
 
 }  // namespace
@@ -112,7 +158,7 @@ void PlaySoundImage(const QByteArray& image) {
     // handed is exactly the decoded image.
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        audio = Audio::Unavailable;
+        OpenFailed();
         return;
     }
     const Uint32 bytes = Uint32(sound.samples.size() * sizeof(int16_t));

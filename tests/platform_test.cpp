@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -28,6 +30,7 @@
 namespace {
 
 const char kPlayWithoutDevice[] = "--play-without-device";
+const char kPlayUntilSoundReturns[] = "--play-until-sound-returns";
 
 struct Decoded {
     int rate = 0, channels = 0, format = 0;
@@ -83,6 +86,46 @@ std::vector<int16_t> WithoutLeadingSilence(const std::vector<int16_t>& s) {
     while (i < s.size() && s[i] == 0) ++i;
     i -= i % 2;  // keep the frames whole (stereo)
     return {s.begin() + qsizetype(i), s.end()};
+}
+
+// Empty when the file written by the disk driver holds the sound whole and
+// unchanged, else what is wrong. The device may have played silence before
+// the sound was queued and after it ran out.
+QString NotPlayedWhole(const QString& path, const Decoded& expected) {
+    const auto played = WithoutLeadingSilence(ReadRaw(path));
+    const auto sound = WithoutLeadingSilence(expected.samples);
+    if (sound.empty()) return "nothing to compare";
+    if (played.size() < sound.size()) return QString("%1 of %2 samples").arg(played.size()).arg(sound.size());
+    if (!std::equal(sound.begin(), sound.end(), played.begin())) return "other samples";
+    return {};
+}
+
+// A WAVE image of a 50 ms tone (16-bit PCM, stereo, 44,100 Hz): a sound to
+// play when only the playing matters, not which sound it is.
+QByteArray ShortTone() {
+    const quint32 frames = 2205, rate = 44100, channels = 2, dataBytes = frames * channels * 2;
+    QByteArray image;
+    const auto put = [&image](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) image.append(char((value >> (8 * i)) & 0xff));
+    };
+    image.append("RIFF");
+    put(36 + dataBytes, 4);
+    image.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * channels * 2, 4);
+    put(channels * 2, 2);
+    put(16, 2);
+    image.append("data");
+    put(dataBytes, 4);
+    for (quint32 f = 0; f < frames; ++f) {
+        const auto sample = quint16(qint16(12000 * std::sin(2 * M_PI * 440 * f / rate)));
+        put(sample, 2);
+        put(sample, 2);
+    }
+    return image;
 }
 
 // Everything written to the standard error stream while fn runs.
@@ -217,13 +260,8 @@ private slots:
         platform::PlaySoundImage(image);
         const double elapsed = clock.elapsed() / 1000.0;
 
-        // The device may have played silence before the sound was queued and
-        // after it ran out; the sound itself must be there whole, unchanged.
-        const auto played = WithoutLeadingSilence(ReadRaw(diskAudio));
-        const auto sound = WithoutLeadingSilence(expected.samples);
-        QVERIFY2(played.size() >= sound.size(),
-                 qPrintable(QStringLiteral("%1 of %2 samples").arg(played.size()).arg(sound.size())));
-        QVERIFY(std::equal(sound.begin(), sound.end(), played.begin()));
+        const QString wrong = NotPlayedWhole(diskAudio, expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // Synchronous: the call returns only once the sound has been played.
         QVERIFY2(elapsed >= 0.8 * expected.seconds(), qPrintable(QString::number(elapsed)));
     }
@@ -235,10 +273,8 @@ private slots:
         const QString second = dir->filePath("second.raw");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(second));
         platform::PlaySoundImage(image);
-        const auto played = WithoutLeadingSilence(ReadRaw(second));
-        const auto sound = WithoutLeadingSilence(expected.samples);
-        QVERIFY(played.size() >= sound.size());
-        QVERIFY(std::equal(sound.begin(), sound.end(), played.begin()));
+        const QString wrong = NotPlayedWhole(second, expected);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void undecodableImageIsSilent_data() {
@@ -275,6 +311,39 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardError(), QByteArray());
         QCOMPARE(child.readAllStandardOutput(), QByteArray("played 6\n"));
+    }
+
+    // A failure is not final: the first play finds no device and goes on at
+    // once and silently; once SDL's disk driver can write its file, a later
+    // play writes the sound. In a child process, so that audio starts there
+    // with the driver of the row.
+    void soundComesBackWithTheDevice_data() {
+        QTest::addColumn<QString>("driver");
+        QTest::newRow("device can't be opened") << "disk";
+        QTest::newRow("no audio driver") << "no-such-driver";
+        QTest::newRow("ALSA without a device") << "alsa";
+    }
+    void soundComesBackWithTheDevice() {
+        QFETCH(QString, driver);
+        // The disk driver's file lies in a folder that the child makes only
+        // after its first play; a missing folder stops root as well.
+        const QString output = dir->filePath("later/played.raw");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SDL_AUDIODRIVER", driver);
+        env.insert("SDL_DISKAUDIOFILE", output);
+        // ALSA with a configuration that names no device, on any machine.
+        const QString alsaConfig = dir->filePath("alsa.conf");
+        QFile(alsaConfig).open(QIODevice::WriteOnly);
+        env.insert("ALSA_CONFIG_PATH", alsaConfig);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {kPlayUntilSoundReturns});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.readAllStandardError(), QByteArray());
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("silent\nback\n"));
+        const QString wrong = NotPlayedWhole(output, DecodeFile(ShortTone(), dir->path()));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void picturesAreCarried_data() {
@@ -441,6 +510,27 @@ int main(int argc, char** argv) {
                 ++played;
             }
         std::printf("played %d\n", played);
+        return 0;
+    }
+    if (argc == 2 && QByteArray(argv[1]) == kPlayUntilSoundReturns) {
+        QCoreApplication app(argc, argv);
+        const QByteArray image = ShortTone();
+        const QString output = QFile::decodeName(qgetenv("SDL_DISKAUDIOFILE"));
+        QElapsedTimer clock;
+        clock.start();
+        platform::PlaySoundImage(image);
+        // At once: a play that waited for a device would take longer.
+        const bool silent = !QFile::exists(output) && clock.elapsed() < 500;
+        std::printf("%s\n", silent ? "silent" : "not silent");
+        // The device comes back; so must the sound, soon.
+        QDir().mkpath(QFileInfo(output).path());
+        qputenv("SDL_AUDIODRIVER", "disk");
+        clock.start();
+        while (!QFile::exists(output) && clock.elapsed() < 20000) {
+            platform::PlaySoundImage(image);
+            QThread::msleep(20);
+        }
+        std::printf("%s\n", QFile::exists(output) ? "back" : "still silent");
         return 0;
     }
     QApplication app(argc, argv);
