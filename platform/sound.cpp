@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -141,9 +142,19 @@ void OpenFailed() {
     audioStarted = false;
 }
 
+SoundPlayer installedPlayer;
+
 }  // namespace
 
+void SetSoundPlayer(SoundPlayer player) {
+    installedPlayer = std::move(player);
+}
+
 void PlaySoundImage(const QByteArray& image) {
+    if (installedPlayer) {
+        installedPlayer(image);
+        return;
+    }
     if (!AudioReady()) return;
     Decoded sound;
     if (!Decode(image, sound)) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <functional>
 
 namespace platform {
 
@@ -8,5 +9,11 @@ namespace platform {
 // be decoded, it returns at once and silently; a device that could not be
 // opened is tried again by a later play, so sound comes back with it.
 void PlaySoundImage(const QByteArray& image);
+
+// While installed, the player is handed every image instead of the sound
+// device and nothing waits for a sound to end (tests); an empty function
+// removes it.
+using SoundPlayer = std::function<void(const QByteArray& image)>;
+void SetSoundPlayer(SoundPlayer player);
 
 }  // namespace platform

@@ -62,8 +62,6 @@ private slots:
     void init() {
         support::initCase();
         fixture::InitRoster(3);
-        // Each case's plays go to a file of its own.
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(support::configHome() + "/played.audio"));
     }
     void cleanup() {
         platform::SetAboutResponder(nullptr);
@@ -466,10 +464,20 @@ private slots:
         board.RequestSound(SoundMiss);
         QVERIFY(board.tmrSound4.Enabled());
         QTRY_VERIFY(!board.tmrSound4.Enabled());
-        QVERIFY(QFile::exists(fixture::SoundOutputPath()));
-        QFile::remove(fixture::SoundOutputPath());
+        QCOMPARE(support::soundsPlayed(), QList<int>{SoundMiss});
         QTest::qWait(150);
-        QVERIFY(!QFile::exists(fixture::SoundOutputPath()));
+        QCOMPARE(support::soundsPlayed(), QList<int>{SoundMiss});
+    }
+
+    // Sounds pending at the same moment play one after the other, in the
+    // order in which their timers tick, each only after its request returned.
+    void pendingSoundsPlayInTheirOrder() {
+        frmVesko& board = frmVesko::instance();
+        OptSounds = True;
+        board.RequestSound(SoundWin);
+        board.RequestSound(SoundMiss);
+        QVERIFY(support::soundsPlayed().isEmpty());
+        QTRY_COMPARE(support::soundsPlayed(), (QList<int>{SoundWin, SoundMiss}));
     }
 
     // The hit sound is tested at its tick: the letter that completed the
@@ -490,7 +498,7 @@ private slots:
         board.RevealedCount = int16_t(revealed);
         board.tmrSound6_Timer();
         QVERIFY(!board.tmrSound6.Enabled());
-        QCOMPARE(QFile::exists(fixture::SoundOutputPath()), played);
+        QCOMPARE(support::soundsPlayed(), played ? QList<int>{SoundHit} : QList<int>{});
     }
 
     void soundsOffAfterRequestStillPlays() {
@@ -500,7 +508,7 @@ private slots:
         board.mnuSounds.trigger();
         QCOMPARE(OptSounds, False);
         board.tmrSound5_Timer();
-        QVERIFY(QFile::exists(fixture::SoundOutputPath()));
+        QCOMPARE(support::soundsPlayed(), QList<int>{SoundWin});
     }
 
     // ---------------------------------------------------------- theme editor

@@ -1,7 +1,6 @@
 #pragma once
-// Small helpers shared by the board's extra suites: the roster, the
-// messages shown and the sound output file of SDL's disk driver; rounds
-// start through the phrase windows (round_start.h).
+// Small helpers shared by the board's extra suites: the roster and the
+// messages shown; rounds start through the phrase windows (round_start.h).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -32,11 +31,6 @@ inline QStringList Messages() {
     for (const support::MsgBoxCall& box : support::msgBoxes())
         shown << QString("%1|%2").arg(box.prompt).arg(box.style);
     return shown;
-}
-
-// Where SDL's disk driver writes the samples of the last play.
-inline QString SoundOutputPath() {
-    return QString::fromLocal8Bit(qgetenv("SDL_DISKAUDIOFILE"));
 }
 
 }  // namespace fixture

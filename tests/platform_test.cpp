@@ -1,5 +1,6 @@
 // The platform layer: sounds from memory, resources, settings path, network
-// and browser hooks, the About box.
+// and browser hooks, the About box; and one board sound played through the
+// real player, where every other suite only records what the board plays.
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/frmVesko.h"
+#include "game_data/basVariables.h"
 #include "platform/about.h"
 #include "platform/browser.h"
 #include "platform/network.h"
@@ -344,6 +347,19 @@ private slots:
         QCOMPARE(child.readAllStandardOutput(), QByteArray("silent\nback\n"));
         const QString wrong = NotPlayedWhole(output, DecodeFile(ShortTone(), dir->path()));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // The board's sounds reach the device: a request, its timer's tick, the
+    // samples written by SDL's disk driver.
+    void boardSoundReachesTheDevice() {
+        using namespace basVariables;
+        frmVesko& board = frmVesko::instance();
+        OptSounds = True;
+        board.RequestSound(SoundMiss);
+        QTRY_VERIFY(!board.tmrSound4.Enabled());
+        const QString wrong = NotPlayedWhole(diskAudio, DecodeFile(board.Sound(SoundMiss), dir->path()));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        ResetAll();
     }
 
     void picturesAreCarried_data() {

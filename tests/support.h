@@ -15,7 +15,8 @@
 // shared state's start values, with its own empty settings folder, and ends
 // with every window unloaded. Message
 // boxes never wait for a person: each is recorded and answered from a queue
-// (vbYes for a yes/no box, vbOK otherwise, when the queue is empty).
+// (vbYes for a yes/no box, vbOK otherwise, when the queue is empty). Sounds
+// are recorded, never played or waited for.
 #include <QApplication>
 #include <QDir>
 #include <QString>
@@ -28,6 +29,8 @@
 #include "app/application.h"
 #include "game_data/basVariables.h"
 #include "platform/msgbox.h"
+#include "platform/resources.h"
+#include "platform/sound.h"
 #include "toolkit/toolkit.h"
 
 namespace support {
@@ -84,6 +87,34 @@ inline void installMsgBoxResponder() {
     });
 }
 
+// ---- sounds: each play is recorded in order and returns at once
+
+// The images handed to the player in the current case, in order.
+inline std::vector<QByteArray>& soundImagesPlayed() {
+    static std::vector<QByteArray> images;
+    return images;
+}
+
+// The plays of the current case as the sounds' numbers (SoundId); 0 stands
+// for an image that is none of the program's sounds.
+inline QList<int> soundsPlayed() {
+    QList<int> ids;
+    for (const QByteArray& image : soundImagesPlayed()) {
+        int id = 0;
+        for (int n = basVariables::SoundSeventhMiss; n <= basVariables::SoundHit && id == 0; ++n)
+            if (image == platform::LoadResourceData(n)) id = n;
+        ids << id;
+    }
+    return ids;
+}
+
+inline void installSoundRecorder() {
+    soundImagesPlayed().clear();
+    platform::SetSoundPlayer([](const QByteArray& image) { soundImagesPlayed().push_back(image); });
+}
+
+// ----
+
 // The settings folder of the current case.
 inline std::unique_ptr<QTemporaryDir>& configDir() {
     static std::unique_ptr<QTemporaryDir> dir;
@@ -99,6 +130,7 @@ inline void initSuite() {
     (void)detail::kPlatformChosen;
     program::InitApplication(*qApp);
     installMsgBoxResponder();
+    installSoundRecorder();
 }
 
 // init(): the shared state at its start values, a fresh settings folder and
@@ -111,6 +143,7 @@ inline void initCase() {
     msgBoxes().clear();
     msgBoxAnswers().clear();
     installMsgBoxResponder();
+    installSoundRecorder();
     tk::ResetEnded();
 }
 
