@@ -6,6 +6,12 @@
 //       (default 20), with whatever SDL_AUDIODRIVER says, and prints the
 //       time per play: median, 99th percentile, largest, mean, and when the
 //       three slowest plays came.
+//   bench_sound_retry timeline [seconds]
+//       plays the miss sound over and over for `seconds` (default 30), 100 ms
+//       apart, and prints when each play started and how long it took: a
+//       play that reached a device takes the sound's 0.53 s, one that found
+//       none returns at once. Restart the sound server meanwhile to see when
+//       sound stops and comes back.
 //   bench_sound_retry comeback
 //       SDL's disk driver with an output file whose folder is missing: one
 //       play fails; then the folder is made and a play every 20 ms follows
@@ -57,6 +63,21 @@ int Plays(int count, int gapMs) {
     return 0;
 }
 
+int Timeline(int seconds) {
+    const QByteArray image = platform::LoadResourceData(104);
+    QElapsedTimer run, clock;
+    run.start();
+    while (run.elapsed() < seconds * 1000) {
+        const qint64 at = run.elapsed();
+        clock.start();
+        platform::PlaySoundImage(image);
+        std::printf("%8.3f s  %8.3f ms\n", double(at) / 1000, double(clock.nsecsElapsed()) / 1e6);
+        std::fflush(stdout);
+        QThread::msleep(100);
+    }
+    return 0;
+}
+
 int Comeback() {
     QTemporaryDir dir;
     const QString folder = dir.filePath("later");
@@ -90,7 +111,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == "comeback") return Comeback();
+    if (args.value(1) == "timeline") return Timeline(args.value(2, "30").toInt());
     if (args.value(1) == "plays") return Plays(args.value(2, "200").toInt(), args.value(3, "20").toInt());
-    std::fprintf(stderr, "usage: bench_sound_retry plays [count] [gap-ms] | comeback\n");
+    std::fprintf(stderr, "usage: bench_sound_retry plays [count] [gap-ms] | timeline [seconds] | comeback\n");
     return 2;
 }

@@ -97,26 +97,21 @@ void SilenceAlsa() {
 
 // No failure is final: a sound server that restarts or a device that is
 // busy for a moment must not silence the rest of the run. After a failure
-// the plays of the next second are skipped at no cost, and the first play
-// after it tries again. A try that fails costs about 0.2 ms to 3 ms on a
-// machine without sound (bench/sound_retry.cpp), so one a second is nothing.
-//
-// A failed open also shuts SDL's audio down, so that the next try starts it
-// afresh and may pick another driver (one whose server was down when audio
-// first started). On ALSA that shutdown waits for SDL's device-watching
-// thread, up to 0.1 s, so it is done at most every 30 s; in between only the
-// open is tried again, which finds a device that came back or a server that
-// restarted (SDL connects to it on each open).
+// SDL's audio is shut down and the plays of the next second are skipped at
+// no cost; the first play after that starts audio afresh, so it may pick
+// another driver too (while a sound server restarts, SDL falls back to ALSA,
+// and would stay there). On a machine without sound such a try costs about
+// 3 ms (bench/sound_retry.cpp). The shutdown waits for SDL's ALSA
+// device-watching thread, which stops at once only while it has just been
+// started: so audio is started right before the open, and about one try in
+// twenty-five still waits up to 0.1 s for it.
 using Clock = std::chrono::steady_clock;
 constexpr auto kRetryPause = std::chrono::seconds(1);
-constexpr auto kRestartPause = std::chrono::seconds(30);
 
 bool audioStarted = false;
-Clock::time_point nextTry;      // plays before this are skipped
-Clock::time_point nextRestart;  // no shutdown after a failed open before this
+Clock::time_point nextTry;  // plays before this are skipped
 
 bool AudioReady() {
-    if (Clock::now() < nextTry) return false;
     if (!audioStarted) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // SDL's own notes (the disk driver announces itself on every open)
@@ -134,12 +129,9 @@ bool AudioReady() {
 }
 
 void OpenFailed() {
-    const Clock::time_point now = Clock::now();
-    nextTry = now + kRetryPause;
-    if (now < nextRestart) return;
-    nextRestart = now + kRestartPause;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted = false;
+    nextTry = Clock::now() + kRetryPause;
 }
 
 SoundPlayer installedPlayer;
@@ -155,9 +147,10 @@ void PlaySoundImage(const QByteArray& image) {
         installedPlayer(image);
         return;
     }
-    if (!AudioReady()) return;
+    if (Clock::now() < nextTry) return;
     Decoded sound;
     if (!Decode(image, sound)) return;
+    if (!AudioReady()) return;
 
     SDL_AudioSpec want{};
     want.freq = sound.rate;

@@ -316,18 +316,22 @@ private slots:
         QCOMPARE(child.readAllStandardOutput(), QByteArray("played 6\n"));
     }
 
-    // A failure is not final: the first play finds no device and goes on at
-    // once and silently; once SDL's disk driver can write its file, a later
-    // play writes the sound. In a child process, so that audio starts there
-    // with the driver of the row.
+    // A failure is not final: plays that find no device go on at once and
+    // silently; once SDL's disk driver can write its file, a later play
+    // writes the sound. In a child process, so that audio starts there with
+    // the driver of the row. While a sound server restarts, SDL falls back
+    // to ALSA: every failed try must start audio afresh, or the first
+    // driver that started would be kept for good.
     void soundComesBackWithTheDevice_data() {
         QTest::addColumn<QString>("driver");
-        QTest::newRow("device can't be opened") << "disk";
-        QTest::newRow("no audio driver") << "no-such-driver";
-        QTest::newRow("ALSA without a device") << "alsa";
+        QTest::addColumn<int>("awayMs");  // plays go on, failing, for this long
+        QTest::newRow("device can't be opened") << "disk" << 0;
+        QTest::newRow("no audio driver") << "no-such-driver" << 0;
+        QTest::newRow("ALSA without a device, two tries") << "alsa" << 1200;
     }
     void soundComesBackWithTheDevice() {
         QFETCH(QString, driver);
+        QFETCH(int, awayMs);
         // The disk driver's file lies in a folder that the child makes only
         // after its first play; a missing folder stops root as well.
         const QString output = dir->filePath("later/played.raw");
@@ -340,7 +344,8 @@ private slots:
         QFile(alsaConfig).open(QIODevice::WriteOnly);
         env.insert("ALSA_CONFIG_PATH", alsaConfig);
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {kPlayUntilSoundReturns});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {kPlayUntilSoundReturns, QString::number(awayMs)});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.readAllStandardError(), QByteArray());
@@ -528,15 +533,20 @@ int main(int argc, char** argv) {
         std::printf("played %d\n", played);
         return 0;
     }
-    if (argc == 2 && QByteArray(argv[1]) == kPlayUntilSoundReturns) {
+    if (argc == 3 && QByteArray(argv[1]) == kPlayUntilSoundReturns) {
         QCoreApplication app(argc, argv);
         const QByteArray image = ShortTone();
         const QString output = QFile::decodeName(qgetenv("SDL_DISKAUDIOFILE"));
-        QElapsedTimer clock;
-        clock.start();
-        platform::PlaySoundImage(image);
-        // At once: a play that waited for a device would take longer.
-        const bool silent = !QFile::exists(output) && clock.elapsed() < 500;
+        QElapsedTimer away, clock;
+        away.start();
+        bool silent = true;
+        do {
+            clock.start();
+            platform::PlaySoundImage(image);
+            // At once: a play that waited for a device would take longer.
+            silent = silent && !QFile::exists(output) && clock.elapsed() < 500;
+            QThread::msleep(20);
+        } while (away.elapsed() < QByteArray(argv[2]).toInt());
         std::printf("%s\n", silent ? "silent" : "not silent");
         // The device comes back; so must the sound, soon.
         QDir().mkpath(QFileInfo(output).path());
