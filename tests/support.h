@@ -101,7 +101,7 @@ inline QList<int> soundsPlayed() {
     QList<int> ids;
     for (const QByteArray& image : soundImagesPlayed()) {
         int id = 0;
-        for (int n = basVariables::SoundSeventhMiss; n <= basVariables::SoundHit && id == 0; ++n)
+        for (int n = basVariables::FirstSound; n <= basVariables::LastSound && id == 0; ++n)
             if (image == platform::LoadResourceData(n)) id = n;
         ids << id;
     }
