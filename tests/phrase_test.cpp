@@ -9,7 +9,6 @@
 #include <memory>
 #include <set>
 
-#include "board/PlayerShow.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"

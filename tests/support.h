@@ -13,10 +13,9 @@
 //
 // Every case runs offscreen (unless QT_QPA_PLATFORM says otherwise), from the
 // shared state's start values, with its own empty settings folder, and ends
-// with every window unloaded. Message
-// boxes never wait for a person: each is recorded and answered from a queue
-// (vbYes for a yes/no box, vbOK otherwise, when the queue is empty). Sounds
-// are recorded, never played or waited for.
+// with every window unloaded. Message boxes never wait for a person: each is
+// recorded and answered from a queue (vbYes for a yes/no box, vbOK otherwise,
+// when the queue is empty). Sounds are recorded, never played or waited for.
 #include <QApplication>
 #include <QDir>
 #include <QString>
@@ -112,8 +111,6 @@ inline void installSoundRecorder() {
     soundImagesPlayed().clear();
     platform::SetSoundPlayer([](const QByteArray& image) { soundImagesPlayed().push_back(image); });
 }
-
-// ----
 
 // The settings folder of the current case.
 inline std::unique_ptr<QTemporaryDir>& configDir() {
