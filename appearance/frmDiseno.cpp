@@ -155,9 +155,10 @@ void frmDiseño::Form_Load() {
 
     // The board is the one that carries the picture; a window that merely
     // looks at it must not bring a board to life.
-    const QPixmap boardPicture = frmVesko::isLoaded() ? frmVesko::instance().Picture() : QPixmap();
-    Image1.setPicture(boardPicture);
-    setPicture(boardPicture);
+    const platform::Picture boardPicture =
+        frmVesko::isLoaded() ? frmVesko::instance().Background() : platform::Picture();
+    Image1.setPicture(boardPicture.whole);
+    setPicture(boardPicture.shown);
 
     // Ticking a cleared box runs its Click, which stores the value the flag
     // already holds.

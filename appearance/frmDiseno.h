@@ -3,6 +3,7 @@
 // disk, and the letter-cell style with its three colour flags, previewed
 // here and on the board at once and saved by "GUARDAR". It edits the shared
 // design settings in place; it keeps no state of its own.
+#include "platform/picture.h"
 #include "toolkit/toolkit.h"
 
 class frmDiseño : public tk::FormOf<frmDiseño> {
@@ -40,6 +41,9 @@ public:
     tk::Line& Underline(int i);
     // True while the go button shows its go look (else the refresh look).
     bool GoLook() const;
+    // A background picture file as the board and this window keep it: what
+    // a window shows of it, and the whole of it for the preview.
+    static platform::Picture LoadBackground(const QString& path);
 
     // ---- Graphical controls, bottom of the stack first.
     tk::Shape shpWeb{this};
@@ -87,5 +91,5 @@ private:
     void showRefreshLook();
     void paintAddressBar(tk::Color c);
     // The picture of this window, of the preview and of the board, kept equal.
-    void showPicture(const QPixmap& picture);
+    void showPicture(const platform::Picture& picture);
 };

@@ -5,7 +5,6 @@
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 #include "game_data/palette.h"
-#include "platform/picture.h"
 #include "platform/resources.h"
 
 using namespace basVariables;
@@ -16,6 +15,9 @@ const QString Root = QStringLiteral("/");
 const QString TipGo = QStringLiteral(" Ir a Esta Dirección ");
 const QString TipRefresh = QStringLiteral(" Actualizar Dirección ");
 constexpr tk::Color LightRed = tk::RGB(255, 128, 128);
+// The frame the preview stretches the whole picture into.
+constexpr int PreviewWidth = 6015;
+constexpr int PreviewHeight = 2625;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void frmDiseño::setupBrowser() {
     Image1.setStretch(true);
     Image1.setBorderStyle(tk::vbFixedSingle);
     Image1.setToolTipText(QStringLiteral(" Fondo del juego "));
-    Image1.Move(2700, 660, 6015, 2625);
+    Image1.Move(2700, 660, PreviewWidth, PreviewHeight);
 
     cmdNormal.setCaption(QStringLiteral("X"));
     cmdNormal.setAlignment(tk::vbCenter);
@@ -91,11 +93,15 @@ void frmDiseño::paintAddressBar(tk::Color c) {
     shpWeb.setBackColor(c);
 }
 
-void frmDiseño::showPicture(const QPixmap& picture) {
-    Image1.setPicture(picture);
-    setPicture(picture);
+platform::Picture frmDiseño::LoadBackground(const QString& path) {
+    return platform::LoadPicture(path, QSize(tk::toPixels(PreviewWidth), tk::toPixels(PreviewHeight)));
+}
+
+void frmDiseño::showPicture(const platform::Picture& picture) {
+    Image1.setPicture(picture.whole);
+    setPicture(picture.shown);
     // Only a board that is there gets the picture; this window never loads one.
-    if (frmVesko::isLoaded()) frmVesko::instance().setPicture(picture);
+    if (frmVesko::isLoaded()) frmVesko::instance().setBackground(picture);
 }
 
 // ---------------------------------------------------------------- folder list
@@ -169,7 +175,7 @@ void frmDiseño::cmdNormal_MouseDown() {
 
 void frmDiseño::cmdNormal_Click() {
     cmdNormal.setBorderStyle(tk::vbBSNone);
-    showPicture(QPixmap());
+    showPicture({});
     DesignPicture = QString();
 }
 
@@ -183,7 +189,7 @@ void frmDiseño::File1_Click() {
     // settings file could not store (it would be lost at the next save)
     // changes nothing.
     if (!PathFitsSettings(path)) return;
-    const QPixmap picture = platform::LoadPicture(path);
+    const platform::Picture picture = LoadBackground(path);
     if (picture.isNull()) return;
     DesignPicture = path;
     showPicture(picture);

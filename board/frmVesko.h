@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game_data/basVariables.h"
+#include "platform/picture.h"
 #include "toolkit/toolkit.h"
 
 class frmVesko : public tk::FormOf<frmVesko> {
@@ -240,7 +241,14 @@ public:
     tk::Timer tmrSound5{this, 50, false};
     tk::Timer tmrSound6{this, 50, false};
 
+    // The background picture: the window draws its shown part, and the
+    // appearance window previews the whole of it.
+    const platform::Picture& Background() const { return m_background; }
+    void setBackground(const platform::Picture& picture);
+
 private:
+    platform::Picture m_background;
+
     // Plays a pending sound to its end and makes it idle again.
     void PlayPending(int soundId);
 

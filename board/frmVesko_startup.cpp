@@ -2,16 +2,15 @@
 // size and the close question.
 #include <QFile>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
+#include "appearance/frmDiseno.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
 #include "platform/paths.h"
-#include "platform/picture.h"
 
 using namespace basVariables;
 using tk::RGB;
@@ -112,11 +111,11 @@ void frmVesko::Form_Load() {
         ConfLine[11] = Variant(List1.List(10));
 
         if (DesignPicture.isEmpty()) {
-            setPicture(QPixmap());
+            setBackground({});
         } else {
-            const QPixmap picture = platform::LoadPicture(DesignPicture);
+            const platform::Picture picture = frmDiseño::LoadBackground(DesignPicture);
             if (picture.isNull()) throw SettingsError{};
-            setPicture(picture);
+            setBackground(picture);
         }
 
         g_confLoadFailed = false;
@@ -172,6 +171,11 @@ void frmVesko::ConfLoad() {
 }
 
 // The size is fixed: a dragged border snaps back.
+void frmVesko::setBackground(const platform::Picture& picture) {
+    m_background = picture;
+    setPicture(picture.shown);
+}
+
 void frmVesko::Form_Resize() {
     if (WindowState() != tk::vbNormal) return;
     if (float(Height()) != RememberedHeight) setHeight(int(RememberedHeight));

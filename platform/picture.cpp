@@ -1,87 +1,336 @@
 #include "platform/picture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
+#include <QRect>
+#include <QScreen>
+#include <QTransform>
+#include <QtGlobal>
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
+// libjpeg's header takes FILE and size_t from these.
+#include <jpeglib.h>
+
+#include <cstddef>
+#include <cstdio>
 
 namespace platform {
 
 namespace {
 
-// The largest picture held: 32 million pixels at four bytes each is the
-// 128 MB that Qt's reader allows by default, pinned here so that it holds
-// whatever the Qt version, and counted in pixels because the pixmap takes
-// four bytes a pixel even for a grey picture that decodes into one.
-constexpr int MaxDecodedMegabytes = 128;
-constexpr qint64 MaxPixels = qint64(MaxDecodedMegabytes) * 1024 * 1024 / 4;
-// A JPEG of that many pixels at the highest quality, with its camera data,
-// stays well below this; a longer file only costs the time to read it.
+// A JPEG of the largest picture a camera writes, at its highest quality and
+// with its camera data, stays well below this.
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
-// Each scan of a progressive JPEG is one more pass over the whole picture.
-// Encoders write about ten; a file with hundreds takes seconds to decode.
+// Decoding costs time for every pixel, whether the file holds data for it
+// or not: this is a 128-megapixel photo, about half a second here.
+constexpr qint64 MaxPixels = qint64(128) * 1024 * 1024;
+// Each scan of a progressive JPEG is one more pass over the picture, or over
+// one component of it, for the coefficients the scan carries. Encoders write
+// about ten scans that visit each coefficient two or three times in all: 96
+// million visits for a 24-megapixel photo. A file whose scans would visit
+// more than this takes over three quarters of a second here; one of a
+// thousand scans takes seconds however small.
 constexpr int MaxScans = 64;
+constexpr qint64 MaxCoefficientVisits = qint64(128) * 1024 * 1024;
+// What the decoder itself may take. A baseline JPEG needs a few rows of any
+// size at a time; a progressive one holds all of its coefficients until the
+// last scan, two bytes for each sample: 72 MB for a 24-megapixel photo, and
+// a header alone can claim gigabytes. The limit makes libjpeg refuse such a
+// file before it allocates anything for the picture.
+constexpr long MaxDecoderBytes = 80L * 1024 * 1024;
+// Arithmetic coding takes about a tenth of a second for each megabyte here,
+// twenty times as long as Huffman coding, and a nanosecond for each pixel:
+// a 128-megapixel picture of this many bytes takes about 0.8 s.
+constexpr qint64 MaxArithmeticBytes = 6 * 1024 * 1024;
+// The preview of an oddly shaped picture (a panorama) can need every pixel
+// in one direction; it is taken coarser rather than held larger than this.
+constexpr qint64 MaxPreviewPixels = 4 * 1024 * 1024;
 
-// The number of scans (SOS markers) up to the end of the picture, walking
-// the markers as the decoder does: a segment's length skips its header, and
-// in the coded data 0xFF 0x00 is a data byte and 0xFF 0xD0..0xD7 a restart.
-int ScanCount(const QByteArray& bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    int scans = 0;
-    qsizetype i = 2;  // past the start-of-image marker
-    while (i < n) {
-        const void* ff = std::memchr(data + i, 0xFF, size_t(n - i));
-        if (!ff) break;
-        i = static_cast<const unsigned char*>(ff) - data + 1;
-        while (i < n && data[i] == 0xFF) ++i;  // fill bytes
-        if (i >= n) break;
-        const unsigned char marker = data[i++];
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
-        if (marker == 0xD9) break;  // end of image
-        if (marker == 0xDA && ++scans > MaxScans) break;
-        if (i + 2 > n) break;
-        i += (qsizetype(data[i]) << 8) | data[i + 1];
+// libjpeg's picture rows in the order QImage::Format_RGB32 keeps them in
+// memory, with the padding byte set to 0xFF.
+constexpr J_COLOR_SPACE Rgb32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+// The file as libjpeg reads it: in blocks, never past the cap, even from a
+// file that grows while it is read. Where the data ends early an
+// end-of-image marker stands in for the rest, as libjpeg advises, so that a
+// cut picture shows what it holds.
+struct FileSource {
+    jpeg_source_mgr mgr;
+    QFile* file;
+    qint64 left;
+    JOCTET buffer[64 * 1024];
+};
+
+void InitSource(j_decompress_ptr) {}
+
+boolean FillInput(j_decompress_ptr cinfo) {
+    auto* src = reinterpret_cast<FileSource*>(cinfo->src);
+    qint64 n = 0;
+    if (src->left > 0)
+        n = src->file->read(reinterpret_cast<char*>(src->buffer),
+                            std::min<qint64>(sizeof src->buffer, src->left));
+    if (n > 0) {
+        src->left -= n;
+    } else {
+        src->buffer[0] = 0xFF;
+        src->buffer[1] = JPEG_EOI;
+        n = 2;
     }
-    return scans;
+    src->mgr.next_input_byte = src->buffer;
+    src->mgr.bytes_in_buffer = size_t(n);
+    return TRUE;
 }
 
-// The file's bytes when it can be a JPEG of a size worth decoding; empty
-// otherwise. Never more than the cap is read, even from a file that grows
-// or reports a wrong size.
-QByteArray ReadJpegFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) return {};
-    QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (bytes.size() > MaxFileBytes || !bytes.startsWith("\xFF\xD8\xFF")) return {};
-    if (ScanCount(bytes) > MaxScans) return {};
-    return bytes;
+void SkipInput(j_decompress_ptr cinfo, long count) {
+    if (count <= 0) return;
+    jpeg_source_mgr* src = cinfo->src;
+    while (size_t(count) > src->bytes_in_buffer) {
+        count -= long(src->bytes_in_buffer);
+        FillInput(cinfo);
+    }
+    src->next_input_byte += count;
+    src->bytes_in_buffer -= size_t(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return: it jumps back to Decode, which then gives the picture up.
+// Warnings (damaged data that libjpeg works round) are not printed.
+struct Failure {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void Fail(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<Failure*>(cinfo->err)->jump, 1);
+}
+
+void Quiet(j_common_ptr) {}
+
+enum class Samples { Grey, Rgb32, Cmyk };
+
+// What the decoding is asked for and what it makes. It lives outside
+// Decode, whose frame a libjpeg error leaves by a jump.
+struct Decoding {
+    jpeg_decompress_struct cinfo{};
+    Failure failure{};
+    jpeg_progress_mgr progress{};
+    FileSource source{};
+    qint64 fileBytes = 0;
+    int scansCounted = 0;
+    qint64 visits = 0;
+    QImageIOHandler::Transformations turn;
+    QSize screen;   // the largest screen, in logical pixels
+    QSize preview;  // the preview frame, in device pixels, upright
+    QImage shown;   // before the turn
+    QImage whole;   // before the turn; null when `shown` is the whole picture
+
+    ~Decoding() { jpeg_destroy_decompress(&cinfo); }
+};
+
+// Called by libjpeg at least once in each scan: the scans read so far, and
+// what they cost, stay within the bounds. A picture of one scan is decoded
+// as it is read, a few rows at a time, and costs what its pixels cost.
+void CountScans(j_common_ptr common) {
+    auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    auto* d = static_cast<Decoding*>(cinfo->client_data);
+    if (!jpeg_has_multiple_scans(cinfo) || cinfo->input_scan_number == d->scansCounted) return;
+    d->scansCounted = cinfo->input_scan_number;
+    if (d->scansCounted > MaxScans) Fail(common);
+    for (int c = 0; c < cinfo->comps_in_scan; ++c) {
+        const jpeg_component_info* component = cinfo->cur_comp_info[c];
+        d->visits +=
+            qint64(component->width_in_blocks) * component->height_in_blocks * (cinfo->Se - cinfo->Ss + 1);
+    }
+    if (d->visits > MaxCoefficientVisits) Fail(common);
+}
+
+// `count` pixels of one decoded row into a row of the picture, converted as
+// Qt's own JPEG reader converts them, so a picture looks as it always has.
+void PutPixels(Samples kind, const JSAMPLE* from, int step, int count, uchar* to) {
+    switch (kind) {
+        case Samples::Grey:
+            for (int x = 0; x < count; ++x) to[x] = from[size_t(x) * size_t(step)];
+            break;
+        case Samples::Rgb32:
+            if (step == 1) {
+                std::memcpy(to, from, size_t(count) * 4);
+            } else {
+                for (int x = 0; x < count; ++x)
+                    std::memcpy(to + 4 * x, from + size_t(x) * size_t(step) * 4, 4);
+            }
+            break;
+        case Samples::Cmyk: {
+            // Stored inverted, as Adobe writes CMYK.
+            auto* out = reinterpret_cast<QRgb*>(to);
+            for (int x = 0; x < count; ++x) {
+                const JSAMPLE* p = from + size_t(x) * size_t(step) * 4;
+                const int k = p[3];
+                out[x] = qRgb(k * p[0] / 255, k * p[1] / 255, k * p[2] / 255);
+            }
+            break;
+        }
+    }
+}
+
+// The part of the stored picture that the top-left `region` of the upright
+// picture comes from. Upright is stored mirrored and flipped as the turn
+// says, then turned a quarter clockwise if it says so.
+QRect StoredRegion(QSize stored, QSize region, QImageIOHandler::Transformations turn) {
+    QRect r = turn & QImageIOHandler::TransformationRotate90
+                  ? QRect(0, stored.height() - region.width(), region.height(), region.width())
+                  : QRect(QPoint(0, 0), region);
+    if (turn & QImageIOHandler::TransformationMirror) r.moveLeft(stored.width() - r.right() - 1);
+    if (turn & QImageIOHandler::TransformationFlip) r.moveTop(stored.height() - r.bottom() - 1);
+    return r;
+}
+
+// Every how many pixels the preview takes one: as coarse as the frame
+// allows, and coarser where it would hold too many.
+int PreviewStep(QSize stored, QSize frame) {
+    int step = std::max(1, std::min(stored.width() / std::max(frame.width(), 1),
+                                    stored.height() / std::max(frame.height(), 1)));
+    auto pixels = [&](int s) {
+        return qint64((stored.width() + s - 1) / s) * ((stored.height() + s - 1) / s);
+    };
+    while (pixels(step) > MaxPreviewPixels) ++step;
+    return step;
+}
+
+// Decodes the file once, top to bottom, keeping the rows and columns of the
+// region a screen can show and every n-th pixel for the preview. False when
+// libjpeg gives up or the file costs too much.
+bool Decode(Decoding& d) {
+    d.cinfo.err = jpeg_std_error(&d.failure.mgr);
+    d.failure.mgr.error_exit = Fail;
+    d.failure.mgr.output_message = Quiet;
+    if (setjmp(d.failure.jump)) return false;
+    jpeg_create_decompress(&d.cinfo);
+    d.cinfo.mem->max_memory_to_use = MaxDecoderBytes;
+    d.cinfo.client_data = &d;
+    d.progress.progress_monitor = CountScans;
+    d.cinfo.progress = &d.progress;
+    d.source.mgr.init_source = InitSource;
+    d.source.mgr.fill_input_buffer = FillInput;
+    d.source.mgr.skip_input_data = SkipInput;
+    d.source.mgr.resync_to_restart = jpeg_resync_to_restart;
+    d.source.mgr.term_source = TermSource;
+    d.cinfo.src = &d.source.mgr;
+
+    jpeg_read_header(&d.cinfo, TRUE);
+    if (qint64(d.cinfo.image_width) * d.cinfo.image_height > MaxPixels) return false;
+    if (d.cinfo.arith_code && d.fileBytes > MaxArithmeticBytes) return false;
+    Samples kind;
+    switch (d.cinfo.jpeg_color_space) {
+        case JCS_GRAYSCALE:
+            kind = Samples::Grey;
+            break;
+        case JCS_YCbCr:
+        case JCS_RGB:
+            d.cinfo.out_color_space = Rgb32Space;
+            kind = Samples::Rgb32;
+            break;
+        case JCS_CMYK:
+        case JCS_YCCK:
+            d.cinfo.out_color_space = JCS_CMYK;
+            kind = Samples::Cmyk;
+            break;
+        default:
+            return false;
+    }
+    jpeg_start_decompress(&d.cinfo);
+
+    const QSize stored(int(d.cinfo.output_width), int(d.cinfo.output_height));
+    const bool quarter = d.turn & QImageIOHandler::TransformationRotate90;
+    const QSize upright = quarter ? stored.transposed() : stored;
+    const QSize region = upright.boundedTo(d.screen);
+    const QRect from = StoredRegion(stored, region, d.turn);
+    const QImage::Format format = kind == Samples::Grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    d.shown = QImage(from.size(), format);
+    if (d.shown.isNull()) return false;
+    int step = 0;
+    if (region != upright) {
+        step = PreviewStep(stored, quarter ? d.preview.transposed() : d.preview);
+        d.whole = QImage((stored.width() + step - 1) / step, (stored.height() + step - 1) / step, format);
+        if (d.whole.isNull()) return false;
+    }
+
+    const int components = d.cinfo.output_components;
+    JSAMPARRAY row = (*d.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.cinfo), JPOOL_IMAGE,
+                                                  JDIMENSION(stored.width() * components), 1);
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        const int y = int(d.cinfo.output_scanline);
+        jpeg_read_scanlines(&d.cinfo, row, 1);
+        if (y >= from.top() && y <= from.bottom())
+            PutPixels(kind, row[0] + size_t(from.left()) * size_t(components), 1, from.width(),
+                      d.shown.scanLine(y - from.top()));
+        if (step > 0 && y % step == 0)
+            PutPixels(kind, row[0], step, d.whole.width(), d.whole.scanLine(y / step));
+    }
+    return true;
+}
+
+// As Qt turns a picture by its EXIF orientation: mirrored and flipped
+// first, then a quarter turn clockwise.
+QImage Upright(QImage image, QImageIOHandler::Transformations turn) {
+    if (turn & (QImageIOHandler::TransformationMirror | QImageIOHandler::TransformationFlip))
+        image = image.mirrored(turn & QImageIOHandler::TransformationMirror,
+                               turn & QImageIOHandler::TransformationFlip);
+    if (turn & QImageIOHandler::TransformationRotate90) image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+// The largest screen's size in logical pixels, which is what a picture
+// drawn at its own size covers, and the highest pixel ratio of any screen.
+QSize LargestScreen() {
+    QSize size;
+    for (const QScreen* screen : QGuiApplication::screens())
+        size = size.expandedTo(screen->geometry().size());
+    return size.isEmpty() ? QSize(1920, 1080) : size;
+}
+
+qreal HighestPixelRatio() {
+    qreal ratio = 1;
+    for (const QScreen* screen : QGuiApplication::screens())
+        ratio = std::max(ratio, screen->devicePixelRatio());
+    return ratio;
 }
 
 }  // namespace
 
-QPixmap LoadPicture(const QString& path) {
-    QImage image;
+Picture LoadPicture(const QString& path, QSize previewFrame) {
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) return {};
+    if (!file.peek(3).startsWith("\xFF\xD8\xFF")) return {};
+
+    Decoding d;
+    d.fileBytes = file.size();
     {
-        const QByteArray bytes = ReadJpegFile(path);
-        if (bytes.isEmpty()) return {};
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        // The JPEG decoder alone: no other decoder gets to judge the content
-        // (some trust sizes a file declares and allocate them).
-        QImageReader reader(&buffer, "jpeg");
+        // Qt reads the orientation from the EXIF data, as it always has.
+        QImageReader reader(&file, "jpeg");
         reader.setDecideFormatFromContent(false);
-        reader.setAllocationLimit(MaxDecodedMegabytes);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isEmpty() || qint64(size.width()) * size.height() > MaxPixels) return {};
-        image = reader.read();
+        d.turn = reader.transformation();
     }
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    if (!file.seek(0)) return {};
+    d.source.file = &file;
+    d.source.left = MaxFileBytes;
+    d.screen = LargestScreen();
+    d.preview = (QSizeF(previewFrame) * HighestPixelRatio()).toSize();
+    if (!Decode(d)) return {};
+
+    Picture picture;
+    picture.shown = QPixmap::fromImage(Upright(std::move(d.shown), d.turn));
+    picture.whole =
+        d.whole.isNull() ? picture.shown : QPixmap::fromImage(Upright(std::move(d.whole), d.turn));
+    if (picture.shown.isNull() || picture.whole.isNull()) return {};
+    return picture;
 }
 
 }  // namespace platform

@@ -1,15 +1,34 @@
 #pragma once
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace platform {
 
-// A background picture file: a JPEG, upright as the camera stored it. A null
-// pixmap when the path is not a plain file (a pipe in its place would block
-// the window), holds no readable JPEG, or would cost more than a picture the
-// game can show: more than 32 Mi pixels (128 MB as a pixmap), a file over
-// 64 MB, or more scans than any camera or editor writes. Whatever the file,
-// the load takes a bounded time and no more memory than that picture.
-QPixmap LoadPicture(const QString& path);
+// A background picture as the windows keep it. A window draws its picture
+// from its top-left corner at the picture's own size, so no window shows
+// more than a screen's worth of it; a preview stretches all of it into a
+// small frame. Neither needs the whole picture at its own size.
+struct Picture {
+    // The top-left part of the upright picture at its own size, as far as
+    // the largest screen reaches: the whole picture when it fits.
+    QPixmap shown;
+    // All of the upright picture for a stretched preview: `shown` itself
+    // when that is the whole picture, else the picture taken at every n-th
+    // pixel, no coarser than the preview frame needs.
+    QPixmap whole;
+
+    bool isNull() const { return shown.isNull(); }
+};
+
+// Loads a background picture file: a JPEG, turned upright as its EXIF
+// orientation says. `previewFrame` is the logical size of the frame that
+// the preview stretches `whole` into. A null picture when the path is not
+// a plain file (a pipe in its place would block the window) or holds no
+// readable JPEG, and when the file would cost more than a picture is worth:
+// over 64 MB, more scans than any camera or editor writes, or a decoder
+// that would need more memory or time than a background may take. Whatever
+// the file, the load takes a bounded time and memory.
+Picture LoadPicture(const QString& path, QSize previewFrame);
 
 }  // namespace platform

@@ -188,7 +188,8 @@ private slots:
     void loadTakesTheBoardsPicture() {
         QImage red(10, 10, QImage::Format_RGB32);
         red.fill(Qt::red);
-        frmVesko::instance().setPicture(QPixmap::fromImage(red));
+        const QPixmap picture = QPixmap::fromImage(red);
+        frmVesko::instance().setBackground({picture, picture});
         DesignFolder = m_pics + "/";
         frmDiseño& f = open();
         QVERIFY(support::msgBoxes().empty());
@@ -531,7 +532,8 @@ private slots:
         frmVesko& board = frmVesko::instance();
         QImage red(10, 10, QImage::Format_RGB32);
         red.fill(Qt::red);
-        board.setPicture(QPixmap::fromImage(red));
+        const QPixmap picture = QPixmap::fromImage(red);
+        board.setBackground({picture, picture});
 
         frmDiseño& f = open();
         QCOMPARE(support::msgBoxes().size(), 1);

@@ -1,30 +1,159 @@
 #pragma once
 // Picture files made at test time, good and hostile, for the suites that
-// load background pictures: each writes one file and says whether it could.
-#include <QBuffer>
+// load background pictures. JPEGs are written with libjpeg itself, so every
+// kind a camera or an editor writes can be made: progressive, grey, CMYK,
+// arithmetic-coded, with an EXIF orientation, with extra scans; and headers
+// that claim what no data backs.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
 #include <QtGlobal>
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+// libjpeg's header takes FILE and size_t from these.
+#include <jpeglib.h>
+
+#include <cstddef>
+#include <cstdio>
 
 namespace pictures {
 
-// The bytes of a JPEG of the given size: baseline, or progressive with the
-// usual handful of scans; in colour, or grey (one byte a pixel decoded).
-inline QByteArray Jpeg(QSize size, Qt::GlobalColor fill, bool progressive = false,
-                       QImage::Format format = QImage::Format_RGB32) {
-    QImage image(size, format);
-    image.fill(fill);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return buffer.data();
+// How a picture is coded.
+struct Coding {
+    int quality = 90;
+    bool progressive = false;
+    bool arithmetic = false;
+    bool cmyk = false;         // the picture's red, green and blue as inverted C, M, Y; K full
+    int lumaH = 2, lumaV = 2;  // the luminance's sampling: 4:2:0; 1, 1 is 4:4:4
+    int orientation = 0;       // the EXIF orientation written; 0: no EXIF block
+};
+
+// A picture that shows at once if it is turned, mirrored, shifted or
+// scaled: gradients, a grid of coloured blocks and a little grain.
+inline QImage Photo(QSize size, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size, QImage::Format_RGB32);
+    std::mt19937 random(size.width() * 31 + size.height());
+    std::uniform_int_distribution<int> grain(-12, 12);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int block = ((x / 37) * 7 + (y / 23) * 3) % 5;
+            const int r = (x * 255) / size.width() + grain(random);
+            const int g = (y * 255) / size.height() + grain(random);
+            const int b = block * 50 + grain(random);
+            line[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return format == QImage::Format_Grayscale8 ? image.convertToFormat(format) : image;
+}
+
+inline QByteArray Be16(int v) {
+    QByteArray b(2, '\0');
+    qToBigEndian(quint16(v), b.data());
+    return b;
+}
+
+inline QByteArray Segment(int marker, const QByteArray& body) {
+    return QByteArray("\xFF") + char(marker) + Be16(int(body.size()) + 2) + body;
+}
+
+// The body of an APP1 segment: an EXIF block whose only entry is the
+// orientation.
+inline QByteArray ExifBody(int orientation) {
+    QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);
+    tiff += Be16(1) + Be16(0x0112) + Be16(3) + QByteArray("\0\0\0\x01", 4) + Be16(orientation) + Be16(0);
+    tiff += QByteArray(4, '\0');  // no further directory
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+// The picture as a JPEG file's bytes; a Grayscale8 picture is coded grey.
+inline QByteArray Encode(const QImage& picture, const Coding& how = {}) {
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    const QImage image = grey ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(image.width());
+    c.image_height = JDIMENSION(image.height());
+    c.input_components = grey ? 1 : how.cmyk ? 4 : 3;
+    c.in_color_space = grey ? JCS_GRAYSCALE : how.cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, how.quality, TRUE);
+    if (!grey && !how.cmyk) {
+        c.comp_info[0].h_samp_factor = how.lumaH;
+        c.comp_info[0].v_samp_factor = how.lumaV;
+    }
+    c.arith_code = how.arithmetic ? TRUE : FALSE;
+    if (how.progressive) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    if (how.orientation != 0) {
+        const QByteArray exif = ExifBody(how.orientation);
+        jpeg_write_marker(&c, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
+                          unsigned(exif.size()));
+    }
+    std::vector<JSAMPLE> row(size_t(image.width()) * size_t(c.input_components));
+    while (c.next_scanline < c.image_height) {
+        const uchar* from = image.constScanLine(int(c.next_scanline));
+        for (int x = 0; x < image.width(); ++x) {
+            if (grey) {
+                row[size_t(x)] = from[x];
+                continue;
+            }
+            const QRgb p = reinterpret_cast<const QRgb*>(from)[x];
+            JSAMPLE* to = &row[size_t(x) * size_t(c.input_components)];
+            to[0] = JSAMPLE(qRed(p));
+            to[1] = JSAMPLE(qGreen(p));
+            to[2] = JSAMPLE(qBlue(p));
+            if (how.cmyk) to[3] = 255;
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&c, rows, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+
+// The same JPEG with its last scan given `times` more times: each one is
+// another pass over every coefficient of the band it carries.
+inline QByteArray RepeatLastScan(const QByteArray& jpeg, int times) {
+    const qsizetype last = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    if (last < 0 || end < last) return {};
+    return jpeg.left(end) + jpeg.mid(last, end - last).repeated(times) + jpeg.mid(end);
+}
+
+// A JPEG's markers up to its first scan, for a frame of the given size,
+// with no coded data: the decoder lays the picture out and then finds
+// nothing to fill it with.
+inline QByteArray Header(int width, int height, int components, bool progressive, bool arithmetic = false,
+                         int orientation = 0) {
+    QByteArray dqt(1, '\0');
+    dqt += QByteArray(64, '\x01');
+    QByteArray sof(1, '\x08');
+    sof += Be16(height) + Be16(width) + char(components);
+    for (int c = 0; c < components; ++c)
+        sof += QByteArray() + char(c + 1) + char(c == 0 ? 0x22 : 0x11) + char(0);
+    QByteArray dht(1, '\0');  // DC table 0: one code, of one bit, for a difference of 0
+    dht += QByteArray(1, '\x01') + QByteArray(15, '\0') + QByteArray(1, '\0');
+    QByteArray sos(1, char(components));
+    for (int c = 0; c < components; ++c) sos += QByteArray() + char(c + 1) + char(0);
+    sos += QByteArray(1, '\0') + QByteArray(1, progressive ? '\0' : '\x3F') + QByteArray(1, '\0');
+    const int frame = (progressive ? 0xC2 : 0xC0) + (arithmetic ? 8 : 0);
+    const QByteArray exif = orientation ? Segment(0xE1, ExifBody(orientation)) : QByteArray();
+    return QByteArray("\xFF\xD8") + exif + Segment(0xDB, dqt) + Segment(frame, sof) + Segment(0xC4, dht) +
+           Segment(0xDA, sos);
 }
 
 inline bool Write(const QString& path, const QByteArray& bytes) {
@@ -32,25 +161,11 @@ inline bool Write(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// A small grey JPEG whose frame header claims width x height.
-inline QByteArray JpegClaiming(int width, int height) {
-    QByteArray bytes = Jpeg(QSize(16, 16), Qt::gray, false, QImage::Format_Grayscale8);
-    const qsizetype sof = bytes.indexOf("\xFF\xC0");
-    if (sof < 0) return {};
-    qToBigEndian(quint16(height), bytes.data() + sof + 5);
-    qToBigEndian(quint16(width), bytes.data() + sof + 7);
-    return bytes;
-}
-
-// A progressive JPEG whose last scan is repeated: the decoder goes over
-// the whole picture once per scan.
-inline QByteArray JpegWithScans(int extraScans) {
-    const QByteArray bytes = Jpeg(QSize(64, 64), Qt::darkGreen, true);
-    const qsizetype last = bytes.lastIndexOf("\xFF\xDA");
-    const qsizetype end = bytes.lastIndexOf("\xFF\xD9");
-    if (last < 0 || end < last) return {};
-    const QByteArray scan = bytes.mid(last, end - last);
-    return bytes.left(end) + scan.repeated(extraScans) + bytes.mid(end);
+// The bytes, then zeros to `total` bytes, which take no disk: a file that
+// long holding a picture at its start.
+inline bool WritePadded(const QString& path, const QByteArray& bytes, qint64 total) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.resize(total);
 }
 
 // 54 bytes named as a JPEG: a PNG signature, a 1 x 1 header, then a text
@@ -74,48 +189,46 @@ inline QByteArray PngDeclaringTwoGigabytes() {
     return png + chunk("tEXt", QByteArray("Comment\0aaaaa", 13), 0x7FFFFFFF);
 }
 
-// A file of 64 GiB that takes a few bytes of disk: a JPEG start, then
-// nothing but zeros, which the decoder reads looking for the next marker.
-inline bool WriteSparseJpeg(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write("\xFF\xD8", 2) == 2 && f.resize(qint64(64) << 30);
-}
-
 // Writes the picture file of one kind; false when it could not.
 //   jpeg, progressive   40 x 30 JPEGs, baseline and progressive
-//   photo               a JPEG of a camera's 6000 x 4000
+//   photo WxH           a baseline JPEG of that size
 //   png                 a real PNG, named as whatever the caller names it
 //   png bomb            PngDeclaringTwoGigabytes()
-//   sparse              WriteSparseJpeg()
-//   claims WxH          a small grey JPEG that claims W x H pixels
+//   sparse              a JPEG start and then zeros, 64 GiB of them
+//   claims WxH          a baseline header claiming W x H, with no data
 //   many scans          a progressive JPEG with 200 scans more
 inline bool Make(const QString& kind, const QString& path) {
-    if (kind == QLatin1String("jpeg")) return Write(path, Jpeg(QSize(40, 30), Qt::red));
-    if (kind == QLatin1String("progressive")) return Write(path, Jpeg(QSize(40, 30), Qt::red, true));
-    if (kind == QLatin1String("photo")) return Write(path, Jpeg(QSize(6000, 4000), Qt::cyan));
-    if (kind == QLatin1String("png")) {
-        QImage image(QSize(40, 30), QImage::Format_RGB32);
-        image.fill(Qt::red);
-        return image.save(path, "PNG");
-    }
+    auto size = [&](int from) {
+        const QStringList wh = kind.mid(from).split(QLatin1Char('x'));
+        return QSize(wh.value(0).toInt(), wh.value(1).toInt());
+    };
+    if (kind == QLatin1String("jpeg")) return Write(path, Encode(Photo(QSize(40, 30))));
+    if (kind == QLatin1String("progressive")) return Write(path, Encode(Photo(QSize(40, 30)), {90, true}));
+    if (kind.startsWith(QLatin1String("photo "))) return Write(path, Encode(Photo(size(6))));
+    if (kind == QLatin1String("png")) return Photo(QSize(40, 30)).save(path, "PNG");
     if (kind == QLatin1String("png bomb")) return Write(path, PngDeclaringTwoGigabytes());
-    if (kind == QLatin1String("sparse")) return WriteSparseJpeg(path);
+    if (kind == QLatin1String("sparse")) return WritePadded(path, "\xFF\xD8", qint64(64) << 30);
     if (kind.startsWith(QLatin1String("claims "))) {
-        const QStringList size = kind.mid(7).split(QLatin1Char('x'));
-        return Write(path, JpegClaiming(size.value(0).toInt(), size.value(1).toInt()));
+        const QSize s = size(7);
+        return Write(path, Header(s.width(), s.height(), 3, false));
     }
-    if (kind == QLatin1String("many scans")) return Write(path, JpegWithScans(200));
+    if (kind == QLatin1String("many scans"))
+        return Write(path, RepeatLastScan(Encode(Photo(QSize(64, 64)), {90, true}), 200));
     return false;
 }
 
-// The peak resident memory of this process so far, in kB.
+// The peak resident memory of this process so far, in kB; -1 when the
+// system does not say.
 inline qint64 PeakResidentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
+    if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (!line.startsWith("VmHWM:")) continue;
+        bool ok = false;
+        const qint64 kb = line.mid(6).trimmed().split(' ').value(0).toLongLong(&ok);
+        return ok && kb > 0 ? kb : -1;
     }
-    return 0;
+    return -1;
 }
 
 }  // namespace pictures

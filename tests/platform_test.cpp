@@ -24,10 +24,8 @@
 #include "platform/browser.h"
 #include "platform/network.h"
 #include "platform/paths.h"
-#include "platform/picture.h"
 #include "platform/resources.h"
 #include "platform/sound.h"
-#include "tests/picture_files.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -387,45 +385,6 @@ private slots:
         QPixmap picture(path);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), size);
-    }
-
-    void loadPicture_data() {
-        QTest::addColumn<QString>("kind");  // of pictures::Make
-        QTest::addColumn<QSize>("size");    // of the picture loaded; empty: refused
-        QTest::newRow("JPEG") << "jpeg" << QSize(40, 30);
-        QTest::newRow("progressive JPEG") << "progressive" << QSize(40, 30);
-        QTest::newRow("camera-size photo") << "photo" << QSize(6000, 4000);
-        QTest::newRow("PNG named .jpg") << "png" << QSize();
-        QTest::newRow("PNG declaring 2 GiB") << "png bomb" << QSize();
-        QTest::newRow("64 GiB sparse file") << "sparse" << QSize();
-        // The largest picture held is 32 Mi pixels, 128 MB as the pixmap.
-        QTest::newRow("JPEG claiming 8192 x 4096") << "claims 8192x4096" << QSize(8192, 4096);
-        QTest::newRow("JPEG claiming 8192 x 4097") << "claims 8192x4097" << QSize();
-        QTest::newRow("JPEG claiming 65000 x 65000") << "claims 65000x65000" << QSize();
-        QTest::newRow("JPEG with 200 scans too many") << "many scans" << QSize();
-    }
-    // Only JPEGs that can be shown load; any other file is refused at once
-    // and without taking memory for what it declares.
-    void loadPicture() {
-        QFETCH(QString, kind);
-        QFETCH(QSize, size);
-        const QString path = dir->filePath("picture.jpg");
-        QVERIFY(pictures::Make(kind, path));
-        const qint64 peakBefore = pictures::PeakResidentKb();
-        QElapsedTimer clock;
-        clock.start();
-        const QPixmap picture = platform::LoadPicture(path);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed()) + " ms"));
-        QCOMPARE(picture.isNull(), size.isEmpty());
-        if (!size.isEmpty()) QCOMPARE(picture.size(), size);
-        if (size.isEmpty()) QVERIFY(pictures::PeakResidentKb() - peakBefore < 256 * 1024);
-    }
-
-    void loadPictureRefusesWhatIsNoFile() {
-        QVERIFY(platform::LoadPicture(dir->path()).isNull());
-        QVERIFY(platform::LoadPicture(dir->filePath("none.jpg")).isNull());
-        QVERIFY(pictures::Write(dir->filePath("empty.jpg"), QByteArray()));
-        QVERIFY(platform::LoadPicture(dir->filePath("empty.jpg")).isNull());
     }
 
     void splashPicturesHaveTheirBackgrounds() {

@@ -1,0 +1,290 @@
+// Background pictures: every JPEG a camera, a phone or an editor writes is
+// taken and looks as Qt's own reader shows it; what the windows keep of it
+// is what they can show; and no file, however it is made, costs more than
+// the bounds, each of which is tried at its edge and just past it.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/picture.h"
+#include "tests/picture_files.h"
+#include "tests/support.h"
+
+Q_DECLARE_METATYPE(pictures::Coding)
+
+namespace {
+
+const char kLoadAndReportPeak[] = "--load-and-report-peak";
+
+// The appearance window's preview frame, in pixels.
+const QSize kFrame(401, 175);
+
+QSize Screen() {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+// The picture as Qt's reader gives it, as stored or turned upright, and as
+// a pixmap shows it.
+QImage QtReads(const QString& path, bool upright) {
+    QImageReader reader(path, "jpeg");
+    reader.setAutoTransform(upright);
+    return QPixmap::fromImage(reader.read()).toImage();
+}
+
+// The picture at every `step`-th pixel, from its top-left corner.
+QImage EveryNth(const QImage& image, int step) {
+    QImage out((image.width() + step - 1) / step, (image.height() + step - 1) / step, image.format());
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, image.pixel(x * step, y * step));
+    return out;
+}
+
+// As the turn of an EXIF orientation (1 to 8) puts a stored picture upright.
+QImage Turned(const QImage& stored, int orientation) {
+    static const struct {
+        bool mirror, flip, quarter;
+    } turns[9] = {{}, {}, {true, false, false}, {true, true, false}, {false, true, false},
+                  {false, true, true}, {false, false, true}, {true, false, true}, {true, true, true}};
+    const auto t = turns[orientation];
+    QImage image = stored.mirrored(t.mirror, t.flip);
+    return t.quarter ? image.transformed(QTransform().rotate(90)) : image;
+}
+
+}  // namespace
+
+class PictureSuite : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString file(const QString& name) const { return dir->filePath(name); }
+
+private slots:
+    void initTestCase() { support::initSuite(); }
+    void init() {
+        support::initCase();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void cleanup() {
+        dir.reset();
+        support::cleanupCase();
+    }
+
+    void lookAsQtReadsThem_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<pictures::Coding>("coding");
+        const QSize small(120, 90);
+        const QSize large = Screen() + QSize(230, 170);
+        for (const QSize& size : {small, large}) {
+            const char* which = size == small ? "fits" : "larger than the screen";
+            auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", which, name); };
+            row("baseline 4:2:0") << size << false << pictures::Coding{};
+            row("baseline 4:2:2") << size << false << pictures::Coding{90, false, false, false, 2, 1};
+            row("baseline 4:4:4") << size << false << pictures::Coding{90, false, false, false, 1, 1};
+            row("progressive") << size << false << pictures::Coding{90, true};
+            row("grey") << size << true << pictures::Coding{};
+            row("CMYK") << size << false << pictures::Coding{90, false, false, true};
+            row("arithmetic") << size << false << pictures::Coding{90, false, true};
+            row("arithmetic progressive") << size << false << pictures::Coding{90, true, true};
+            for (int orientation = 1; orientation <= 8; ++orientation) {
+                pictures::Coding turned;
+                turned.orientation = orientation;
+                QTest::addRow("%s, EXIF orientation %d", which, orientation) << size << false << turned;
+            }
+        }
+    }
+    // A picture that fits the screen is exactly the picture Qt's reader
+    // gives, turned as it turns it, and serves as its own preview. Of a
+    // larger one the windows get exactly its top-left corner as large as
+    // the screen, and the preview every n-th pixel of it, as coarse as the
+    // frame allows.
+    void lookAsQtReadsThem() {
+        QFETCH(QSize, size);
+        QFETCH(bool, grey);
+        QFETCH(pictures::Coding, coding);
+        const QString path = file("photo.jpg");
+        QVERIFY(pictures::Write(
+            path, pictures::Encode(pictures::Photo(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32),
+                                   coding)));
+        const QImage upright = QtReads(path, true);
+        QVERIFY(!upright.isNull());
+
+        const platform::Picture picture = platform::LoadPicture(path, kFrame);
+        QVERIFY(!picture.isNull());
+        const QImage shown = picture.shown.toImage();
+        QCOMPARE(shown.format(), upright.format());
+        if (upright.width() <= Screen().width() && upright.height() <= Screen().height()) {
+            QCOMPARE(shown, upright);
+            QCOMPARE(picture.whole.cacheKey(), picture.shown.cacheKey());
+            return;
+        }
+        QCOMPARE(shown, upright.copy(QRect(QPoint(0, 0), upright.size().boundedTo(Screen()))));
+
+        const QImage whole = picture.whole.toImage();
+        QVERIFY(whole.width() >= kFrame.width() && whole.height() >= kFrame.height());
+        const QImage stored = QtReads(path, false);
+        const int orientation = coding.orientation ? coding.orientation : 1;
+        const bool quarter = orientation >= 5;
+        const int wide = quarter ? whole.height() : whole.width();
+        int step = 1;
+        while ((stored.width() + step - 1) / step > wide) ++step;
+        QCOMPARE(whole, Turned(EveryNth(stored, step), orientation));
+        // One step coarser would no longer fill the frame.
+        const QSize coarser((upright.width() + step) / (step + 1), (upright.height() + step) / (step + 1));
+        QVERIFY(coarser.width() < kFrame.width() || coarser.height() < kFrame.height());
+    }
+
+    // A panorama whose preview would need all its pixels in one direction
+    // gets a coarser one instead of a large one.
+    void panoramaKeepsItsPreviewSmall() {
+        const QString path = file("panorama.jpg");
+        QVERIFY(pictures::Write(path, pictures::Encode(pictures::Photo(QSize(60000, 96)))));
+        const platform::Picture picture = platform::LoadPicture(path, kFrame);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.shown.size(), QSize(Screen().width(), 96));
+        QVERIFY(qint64(picture.whole.width()) * picture.whole.height() <= 4 * 1024 * 1024);
+        QCOMPARE(picture.whole.width(), 30000);
+        QCOMPARE(picture.whole.height(), 48);
+    }
+
+    void bounds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("length");  // the file's length; 0: that of the bytes
+        QTest::addColumn<bool>("taken");
+        const QByteArray small = pictures::Encode(pictures::Photo(QSize(40, 30)));
+        const QByteArray progressive = pictures::Encode(pictures::Photo(QSize(64, 64)), {90, true});
+        const QByteArray arithmetic = pictures::Encode(pictures::Photo(QSize(40, 30)), {90, false, true});
+        // A grey progressive picture with the usual six scans visits each
+        // coefficient 191 times in 64; each repeat of its last scan, 63 more.
+        const QByteArray grey =
+            pictures::Encode(pictures::Photo(QSize(4096, 2560), QImage::Format_Grayscale8), {90, true});
+        const qint64 MB = 1024 * 1024;
+        QTest::newRow("64 MB file") << "file.jpg" << small << 64 * MB << true;
+        QTest::newRow("file past 64 MB") << "file.jpg" << small << 64 * MB + 1 << false;
+        QTest::newRow("64 GiB sparse file") << "sparse.jpg" << QByteArray("\xFF\xD8", 2) << (qint64(64) << 30)
+                                            << false;
+        QTest::newRow("128 Mi pixels") << "big.jpg" << pictures::Header(16384, 8192, 3, false) << qint64(0) << true;
+        QTest::newRow("past 128 Mi pixels") << "big.jpg" << pictures::Header(16384, 8193, 3, false) << qint64(0)
+                                            << false;
+        QTest::newRow("65000 x 65000") << "big.jpg" << pictures::Header(65000, 65000, 3, false) << qint64(0)
+                                       << false;
+        QTest::newRow("64 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 54) << qint64(0) << true;
+        QTest::newRow("65 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 55) << qint64(0) << false;
+        QTest::newRow("200 scans more") << "scans.jpg" << pictures::RepeatLastScan(progressive, 200) << qint64(0)
+                                        << false;
+        // Two bytes a coefficient for the decoder, 79 MiB of them and 81.
+        QTest::newRow("progressive held in 79 MiB")
+            << "held.jpg" << pictures::Header(8192, 5056, 1, true) << qint64(0) << true;
+        QTest::newRow("progressive held in 81 MiB")
+            << "held.jpg" << pictures::Header(8192, 5184, 1, true) << qint64(0) << false;
+        QTest::newRow("CMYK progressive header claiming 5790 x 5790")
+            << "cmyk.jpg" << pictures::Header(5790, 5790, 4, true) << qint64(0) << false;
+        QTest::newRow("scans visiting 124 M coefficients")
+            << "visits.jpg" << pictures::RepeatLastScan(grey, 9) << qint64(0) << true;
+        QTest::newRow("scans visiting 134 M coefficients")
+            << "visits.jpg" << pictures::RepeatLastScan(grey, 10) << qint64(0) << false;
+        QTest::newRow("arithmetic in 6 MiB") << "arith.jpg" << arithmetic << 6 * MB << true;
+        QTest::newRow("arithmetic past 6 MiB") << "arith.jpg" << arithmetic << 6 * MB + 1 << false;
+        QTest::newRow("Huffman past 6 MiB") << "huff.jpg" << small << 6 * MB + 1 << true;
+        QTest::newRow("PNG named .jpg") << "png.jpg" << QByteArray() << qint64(-1) << false;
+        QTest::newRow("PNG declaring 2 GiB")
+            << "bomb.jpg" << pictures::PngDeclaringTwoGigabytes() << qint64(0) << false;
+        QTest::newRow("empty file") << "empty.jpg" << QByteArray() << qint64(0) << false;
+        QTest::newRow("JPEG start and nothing") << "start.jpg" << QByteArray("\xFF\xD8\xFF", 3) << qint64(0)
+                                                << false;
+        QTest::newRow("two-component JPEG") << "two.jpg" << pictures::Header(64, 64, 2, false) << qint64(0)
+                                            << false;
+    }
+    // Each bound refuses the file just past it and takes the one at it; a
+    // refused file is given up at once.
+    void bounds() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, length);
+        QFETCH(bool, taken);
+        const QString path = file(name);
+        if (length < 0)
+            QVERIFY(pictures::Photo(QSize(40, 30)).save(path, "PNG"));
+        else if (length > 0)
+            QVERIFY(pictures::WritePadded(path, bytes, length));
+        else
+            QVERIFY(pictures::Write(path, bytes));
+        QElapsedTimer clock;
+        clock.start();
+        const platform::Picture picture = platform::LoadPicture(path, kFrame);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QCOMPARE(!picture.isNull(), taken);
+        QCOMPARE(picture.whole.isNull(), picture.shown.isNull());
+    }
+
+    void whatIsNoPictureFileIsRefused() {
+        QVERIFY(platform::LoadPicture(dir->path(), kFrame).isNull());
+        QVERIFY(platform::LoadPicture(file("none.jpg"), kFrame).isNull());
+        const QString fifo = file("fifo.jpg");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(platform::LoadPicture(fifo, kFrame).isNull());
+    }
+
+    void memoryStaysBounded_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("taken");
+        // A baseline header that claims 33.5 megapixels and a turn.
+        QTest::newRow("turned header claiming 5790 x 5790")
+            << pictures::Header(5790, 5790, 3, false, false, 6) << true;
+        QTest::newRow("CMYK progressive header claiming 5790 x 5790") << pictures::Header(5790, 5790, 4, true)
+                                                                      << false;
+        QTest::newRow("progressive held in 79 MiB") << pictures::Header(8192, 5056, 1, true) << true;
+        QTest::newRow("128 Mi pixels, turned") << pictures::Header(8192, 16384, 3, false, false, 8) << true;
+        QTest::newRow("a photo, progressive")
+            << pictures::Encode(pictures::Photo(QSize(4000, 3000)), {90, true}) << true;
+    }
+    // The whole process stays far below the bound while the file is taken
+    // or refused, the decoder's memory and every copy of the picture
+    // included. Measured in a child process of its own, whose peak is that
+    // of this load alone.
+    void memoryStaysBounded() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, taken);
+        const QString path = file("picture.jpg");
+        QVERIFY(pictures::Write(path, bytes));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {kLoadAndReportPeak, path});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        const QList<QByteArray> report = child.readAllStandardOutput().trimmed().split(' ');
+        QCOMPARE(report.size(), 2);
+        QCOMPARE(report[0], QByteArray(taken ? "taken" : "refused"));
+        bool read = false;
+        const qint64 peakKb = report[1].toLongLong(&read);
+        QVERIFY2(read && peakKb > 0, "the child's peak memory could not be read");
+        QVERIFY2(peakKb < 160 * 1024, qPrintable(QString::number(peakKb / 1024) + " MB"));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 3 && QByteArray(argv[1]) == kLoadAndReportPeak) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const platform::Picture picture = platform::LoadPicture(QString::fromLocal8Bit(argv[2]), kFrame);
+        std::printf("%s %lld\n", picture.isNull() ? "refused" : "taken", pictures::PeakResidentKb());
+        return 0;
+    }
+    QApplication app(argc, argv);
+    PictureSuite test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "picture_test.moc"
