@@ -107,7 +107,8 @@ void ConfSave();
 bool PathFitsSettings(const QString& path);
 
 // Removes what a save cut short (the program killed while writing) left
-// in the settings folder: its temporary files, and nothing else.
+// in the settings folder: its temporary files, and nothing else; never one
+// that a save of another copy of the game may still be writing.
 void RemoveSaveLeftovers();
 
 // Moves the setter (CurrentPlayer) behind the other players of the round.

@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "tests/picture_files.h"
 #include "tests/round_start.h"
+#include "tests/saving_copy.h"
 #include "tests/support.h"
 #include "toolkit/toolkit.h"
 
@@ -853,16 +854,26 @@ private slots:
     }
 
     // A save cut short in the last run left its temporary file beside the
-    // settings; the next start takes it away, and leaves a look-alike be.
+    // settings; the next start takes it away, and leaves the user's own
+    // files of similar names be, however old.
     void startRemovesLeftoversOfACutSave() {
+        const QString leftover = saving::CutSave();
+        QVERIFY2(!leftover.isEmpty(), "no save was cut short");
         writeSettings("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-        const QDir folder = QFileInfo(settingsPath()).absoluteDir();
-        for (const char* name : {"Plinvoro.txt.qWeRty", "Plinvoro.txt.bak"}) {
+        const QDir folder = saving::Folder();
+        const QStringList own{"Plinvoro.txt.qWeRty", "Plinvoro.txt.bak",    "Plinvoro.txt.backup",
+                              "Plinvoro.txt.before", "Plinvoro.txt.2024v1", "Plinvoro.txt.orig01"};
+        for (const QString& name : own) {
             QFile f(folder.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
+        for (const QString& name : own + QStringList{leftover})
+            QVERIFY(saving::Age(folder.filePath(name), 3600));
         frmVesko& b = loadBoard();
-        QCOMPARE(folder.entryList(QDir::Files), QStringList({"Plinvoro.txt", "Plinvoro.txt.bak"}));
+        QStringList left = saving::Others(), expected = own;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
         QCOMPARE(b.lblStatus.BackColor(), RGB(0, 0, 255));
     }
 
