@@ -114,6 +114,14 @@ void RemoveSaveLeftovers();
 // Moves the setter (CurrentPlayer) behind the other players of the round.
 void PlayerToLast();
 
+// "Jugador " and the place number: the name a player has until one is
+// given, and the one a name box left empty takes back.
+QString DefaultPlayerName(int place);
+
+// Gives every place, 1 to MaxPlayers, its default name: how each run
+// starts, since names are never saved.
+void SetDefaultPlayerNames();
+
 // Puts every shared variable back to its start value (tests, and nothing
 // else, need this between cases).
 void ResetAll();

@@ -17,10 +17,10 @@
 #include "game_data/basWords.h"
 #include "phrase/frmWord1.h"
 #include "phrase/frmWord2.h"
+#include "phrase/round_start.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "tests/picture_files.h"
-#include "tests/round_start.h"
 #include "tests/saving_copy.h"
 #include "tests/support.h"
 #include "toolkit/toolkit.h"
@@ -54,7 +54,8 @@ QList<int> takeSounds(frmVesko& b) {
 
 QString strikes(frmVesko& b) {
     QString s;
-    for (int k = 1; k <= 8; ++k) s += b.Strike(k)->Caption().isEmpty() ? u'_' : b.Strike(k)->Caption().at(0);
+    for (int k = 1; k <= frmVesko::StrikeCount; ++k)
+        s += b.Strike(k)->Caption().isEmpty() ? u'_' : b.Strike(k)->Caption().at(0);
     return s;
 }
 
@@ -125,7 +126,7 @@ private slots:
 
     void init() {
         support::initCase();
-        for (int i = 1; i <= MaxPlayers; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
+        SetDefaultPlayerNames();
     }
 
     void cleanup() { support::cleanupCase(); }
@@ -196,7 +197,7 @@ private slots:
         startRound(b, "CASA");
         const QString misses = "BDEFGHIJ";
         tk::Control* parts[] = {&b.prt1, &b.prt2, &b.prt3, &b.prt4, &b.prt5, &b.prt6};
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = 1; k <= frmVesko::StrikeCount; ++k) {
             guess(b, misses.mid(k - 1, 1));
             const int expected = k <= 6 ? SoundMiss : k == 7 ? SoundSeventhMiss : SoundLoss;
             QCOMPARE(takeSounds(b), QList<int>{expected});

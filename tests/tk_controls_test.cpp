@@ -577,7 +577,7 @@ void ToolkitSuite::msgBoxResponderAndOpenFlag() {
     bool openDuring = false;
     platform::SetMsgBoxResponder([&](const QString&, int, const QString& title) {
         openDuring = MsgBoxOpen();
-        return title == AppTitle() ? vbNo : vbYes;
+        return title == platform::AppTitle() ? vbNo : vbYes;
     });
     QVERIFY(!MsgBoxOpen());
     QCOMPARE(MsgBox("¿Salir?", vbYesNo + vbQuestion), int(vbNo));
@@ -617,7 +617,7 @@ void ToolkitSuite::msgBoxShowsButtonsIconAndDefault() {
     });
     person.start();
     QCOMPARE(MsgBox("¿Desea salir?", vbYesNo + vbQuestion + vbDefaultButton2), int(vbNo));
-    QCOMPARE(title, AppTitle());
+    QCOMPARE(title, platform::AppTitle());
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(def, QMessageBox::No);

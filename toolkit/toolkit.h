@@ -33,9 +33,8 @@ class QMouseEvent;
 
 namespace tk {
 
-// Message boxes as the windows call them: the box, its title, its styles
-// and its answers.
-using platform::AppTitle;
+// Message boxes as the windows call them: the box, its styles and its
+// answers.
 using platform::MsgBox;
 using platform::MsgBoxOpen;
 using platform::vbCancel;
