@@ -1,9 +1,10 @@
-# The whole set-up on a fresh Debian 12 machine:
+# The whole set-up on a fresh Debian 12 machine (with make and git):
 #   make run    install what is missing, configure, build, start the game
 #   make test   install what is missing, configure, build, run every suite
 # For developers:
 #   make format        format every C++ file by the root .clang-format
 #   make check-format  name the C++ files that differ from it (CI runs this)
+# Each target installs only what it uses (scripts/install-deps and its groups).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -11,12 +12,21 @@ CMAKE_ARGS ?=
 CTEST_ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test format check-format clean
+.PHONY: all deps format-tool configure build run test format check-format clean
 
 all: build
 
+# The groups of scripts/install-deps the goal needs: none for building and
+# running; the suites' checkers for the tests. A goal's value reaches deps
+# through configure and build.
+DEPS_GROUPS :=
+test: DEPS_GROUPS := --test
+
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps $(DEPS_GROUPS)
+
+format-tool:
+	@bash scripts/install-deps --format
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS) >/dev/null
@@ -31,10 +41,10 @@ test: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
 		ctest --test-dir $(BUILD_DIR) --output-on-failure $(CTEST_ARGS)
 
-format: deps
+format: format-tool
 	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format -i
 
-check-format: deps
+check-format: format-tool
 	@files=$$(git ls-files -- '*.cpp' '*.h') || exit 1; \
 	bad=$$(printf '%s\n' "$$files" | while IFS= read -r f; do \
 		clang-format "$$f" | cmp -s - "$$f" || echo "  $$f"; done); \

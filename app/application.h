@@ -1,8 +1,9 @@
 #pragma once
-// The application as the program sets it up: its name, the icon every window
-// shows, the faces that stand in for the designed ones, and the toolkit's own
-// set-up. main(), every test suite and the benchmarks call it once, before
-// any window is made, so that they all run the program as it is shipped.
+// The application as the program sets it up: its name, the desktop entry its
+// windows belong to, the icon every window shows, the faces that stand in for
+// the designed ones, and the toolkit's own set-up. main(), and every test
+// suite and benchmark that opens the game's windows, call it once before any
+// window is made, so that they all run the program as it is shipped.
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -16,6 +17,10 @@ namespace program {
 
 inline void InitApplication(QApplication& application) {
     QApplication::setApplicationName(platform::AppTitle());
+    // The installed menu entry is named by the id, not by the program: a
+    // Wayland desktop matches the windows to it by this name (X11 desktops
+    // by the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLINVORO_APP_ID));
     const QString icon = QString::fromLatin1(platform::kProgramIcon);
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
     // The designed faces are not free; these keep the metrics close.

@@ -16,6 +16,7 @@ public:
     void Form_MouseMove() override;
     // Picture browser.
     void Dir1_Change();
+    void Dir1_Opening(const QString& Path, int& Cancel);
     void File1_Click();
     void txtDireccion_Change();
     void txtDireccion_DblClick();

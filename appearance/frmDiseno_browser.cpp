@@ -50,6 +50,7 @@ void frmDiseño::setupBrowser() {
     Dir1.setFontSpec(palette::RoundedFace, 8.25);
     Dir1.Move(60, 660, 2535, 1500);
     Dir1.Change = [this] { Dir1_Change(); };
+    Dir1.Opening = [this](const QString& Path, int& Cancel) { Dir1_Opening(Path, Cancel); };
 
     File1.setBackColor(tk::vbWhite);
     File1.setFontSpec(palette::RoundedFace, 8.25);
@@ -111,6 +112,14 @@ void frmDiseño::Dir1_Change() {
     DesignFolder = Dir1.Path();
     txtDireccion.setText(DesignFolder);
     txtDireccion.setSelStart(int(DesignFolder.size()));
+}
+
+// A folder whose path the settings file could not store is refused as the
+// same address typed into the bar is: it would be lost at the next save.
+void frmDiseño::Dir1_Opening(const QString& Path, int& Cancel) {
+    if (PathFitsSettings(Path)) return;
+    Cancel = True;
+    paintAddressBar(LightRed);
 }
 
 // ---------------------------------------------------------------- address bar

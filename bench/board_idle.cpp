@@ -20,7 +20,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
-#include "tests/round_start.h"
+#include "phrase/round_start.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     }
     if (args.contains(QStringLiteral("--steps"))) OptShowSteps = True;
 
-    for (int i = 1; i <= MaxPlayers; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
+    SetDefaultPlayerNames();
     PlayerTotal = PlayerCount = 3;
     GuesserCount = 2;
     CurrentPlayer = 1;

@@ -6,6 +6,8 @@
 # bench_board_idle first.
 #   bench/idle_cpu.sh [build-dir]
 set -eu
+# xvfb-run is needed here only.
+bash "$(dirname "$0")/../scripts/install-deps" --bench
 build=${1:-build}
 prog="$build/bench/bench_board_idle"
 [ -x "$prog" ] || { echo "missing $prog: build the target bench_board_idle" >&2; exit 1; }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/application.h"
 #include "appearance/frmDiseno.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -26,14 +27,14 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
-    tk::InitApplication(app);
+    program::InitApplication(app);
     const QStringList args = app.arguments();
     if (args.size() != 3 || (args[1] != "--startup" && args[1] != "--pick")) {
         std::fprintf(stderr, "usage: bench_picture_load --startup|--pick FILE\n");
         return 2;
     }
     const QString file = QFileInfo(args[2]).absoluteFilePath();
-    for (int i = 1; i <= 9; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
+    SetDefaultPlayerNames();
     PlayerTotal = PlayerCount = 2;
     GuesserCount = 1;
     CurrentPlayer = 1;

@@ -15,6 +15,8 @@ set -euo pipefail
 
 bench_dir=$(cd "$(dirname "$0")" && pwd)
 cd "$bench_dir/.."
+# Xvfb, xdotool, ImageMagick and /usr/bin/time are needed here only.
+bash scripts/install-deps --bench
 runs=${1:-10}
 build=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -DPLINVORO_BENCH=ON >/dev/null

@@ -7,6 +7,7 @@
 #include "game_data/palette.h"
 #include "platform/about.h"
 #include "platform/browser.h"
+#include "platform/msgbox.h"
 #include "platform/network.h"
 #include "startup/frmMenu.h"
 #include "startup/frmNames.h"
@@ -68,7 +69,7 @@ void frmVesko::mnuHelpAbout_Click() {
     const QString text = QStringLiteral("QUELVO\r\nPlinvoro Ostrevan: Versión ") +
                          QString::number(PLINVORO_VERSION_MAJOR) + "." +
                          QString::number(PLINVORO_VERSION_MINOR);
-    platform::ShellAbout(this, tk::AppTitle(), text, windowIcon());
+    platform::ShellAbout(this, platform::AppTitle(), text, windowIcon());
 }
 
 void frmVesko::mnuMenuBack_Click() {

@@ -1,13 +1,10 @@
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include "game_data/basVariables.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/savefile.h"
 
 namespace basVariables {
 
@@ -33,21 +30,6 @@ QByteArray SettingsText() {
     return text;
 }
 
-// Replaces the file through a temporary file in the same folder, so a
-// failed save leaves the old settings whole.
-bool WriteSettings(const QByteArray& text) {
-    const QString path = platform::SettingsFilePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile file(path);
-    // Unbuffered, so that a write cut short (a full disk) shows in the count
-    // written: through the buffer Qt can commit a truncated file as a
-    // success. A short write leaves the temporary file to the destructor,
-    // which removes it; the old file is never touched.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(text) != text.size()) return false;
-    return file.commit();
-}
-
 }  // namespace
 
 // The reader ends a line at a CR, alone or before an LF; a lone LF stays
@@ -57,18 +39,12 @@ bool PathFitsSettings(const QString& path) {
     return !path.contains(QLatin1Char('\r'));
 }
 
-// At its commit QSaveFile puts the new text beside the file, under the
-// file's name followed by a dot and six letters or digits, and renames that
-// over the file; a kill in between leaves the temporary behind. The folder
-// is the game's own, and only regular files of exactly that name go.
+// A save cut short (the program killed, a power cut) leaves its temporary
+// file beside the settings; a later start or save takes it away. Files of
+// the user's own, and the temporary of a save that another copy of the game
+// is making, stay.
 void RemoveSaveLeftovers() {
-    const QFileInfo settings(platform::SettingsFilePath());
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(settings.fileName()) + "\\.[A-Za-z0-9]{6}"));
-    const QDir folder = settings.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::NoSymLinks)) {
-        if (temporary.match(name).hasMatch()) QFile::remove(folder.filePath(name));
-    }
+    platform::RemoveReplaceLeftovers(platform::SettingsFilePath());
 }
 
 void ConfSave() {
@@ -80,7 +56,9 @@ void ConfSave() {
     for (int k = 4; k <= 10; ++k)
         ConfLine[k] = Variant(QString::fromLatin1(flags[k - 4] == True ? "1" : "0"));
 
-    const bool saved = WriteSettings(SettingsText());
+    // Through a temporary file in the same folder, so a failed save leaves
+    // the old settings whole.
+    const bool saved = platform::ReplaceFile(platform::SettingsFilePath(), SettingsText());
     RemoveSaveLeftovers();
     if (!saved)
         platform::MsgBox(QStringLiteral("No se pudo guardar, intente más tarde"), platform::vbInformation);

@@ -107,11 +107,20 @@ void ConfSave();
 bool PathFitsSettings(const QString& path);
 
 // Removes what a save cut short (the program killed while writing) left
-// in the settings folder: its temporary files, and nothing else.
+// in the settings folder: its temporary files, and nothing else; never one
+// that a save of another copy of the game may still be writing.
 void RemoveSaveLeftovers();
 
 // Moves the setter (CurrentPlayer) behind the other players of the round.
 void PlayerToLast();
+
+// "Jugador " and the place number: the name a player has until one is
+// given, and the one a name box left empty takes back.
+QString DefaultPlayerName(int place);
+
+// Gives every place, 1 to MaxPlayers, its default name: how each run
+// starts, since names are never saved.
+void SetDefaultPlayerNames();
 
 // Puts every shared variable back to its start value (tests, and nothing
 // else, need this between cases).

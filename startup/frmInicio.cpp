@@ -73,8 +73,7 @@ frmInicio::frmInicio() {
 
 void frmInicio::Form_Load() {
     FadeLevel = 250;
-    for (int i = 1; i <= basVariables::MaxPlayers; ++i)
-        basVariables::PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
+    basVariables::SetDefaultPlayerNames();
 }
 
 void frmInicio::Timer1_Timer() {

@@ -9,6 +9,7 @@
 #include "game_data/palette.h"
 #include "platform/resources.h"
 
+using basVariables::DefaultPlayerName;
 using basVariables::MaxPlayers;
 
 namespace {
@@ -31,10 +32,6 @@ void setColours(tk::TextBox& box, tk::Color fore, tk::Color back) {
 }
 
 }  // namespace
-
-QString frmNames::DefaultName(int row) {
-    return QString("Jugador %1").arg(row);
-}
 
 frmNames::frmNames() {
     setCaption("JUGADORES:");
@@ -60,7 +57,7 @@ frmNames::frmNames() {
         box.setAlignment(tk::vbCenter);
         box.setFontSpec(palette::RoundedFace, 18, true);
         box.setMaxLength(10);
-        box.setText(DefaultName(i));
+        box.setText(DefaultPlayerName(i));
         setColours(box, RestFore, tk::vbWhite);
 
         tk::CheckBox& tick = Check[i];
@@ -136,7 +133,7 @@ void frmNames::cmdOk_MouseMove() {
 }
 
 void frmNames::refillEmpty(int row) {
-    if (txtPlayer[row].Text().isEmpty()) txtPlayer[row].setText(DefaultName(row));
+    if (txtPlayer[row].Text().isEmpty()) txtPlayer[row].setText(DefaultPlayerName(row));
 }
 
 void frmNames::cmdOk_Click() {
@@ -179,7 +176,7 @@ void frmNames::txtPlayer_GotFocus(int Index) {
     setColours(txtPlayer[Index], tk::vbWhite, Focused);
     // A row's own default name is cleared so that a new one can be typed at
     // once; a name someone typed stays.
-    if (txtPlayer[Index].Text() == DefaultName(Index)) txtPlayer[Index].setText("");
+    if (txtPlayer[Index].Text() == DefaultPlayerName(Index)) txtPlayer[Index].setText("");
 }
 
 void frmNames::txtPlayer_LostFocus(int Index) {

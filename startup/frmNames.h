@@ -58,8 +58,6 @@ public:
     tk::CommandButton cmdChange{this};
 
 private:
-    // "Jugador " and the row number: a box's design text and the name it
-    // takes back when left empty.
-    static QString DefaultName(int row);
+    // A box left empty takes back its row's default name.
     void refillEmpty(int row);
 };

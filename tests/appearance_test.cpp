@@ -340,6 +340,46 @@ private slots:
         QCOMPARE(f.cmdGo.ToolTipText(), TipGo);
     }
 
+    // A folder whose name holds a CR, opened from the folder list, is
+    // refused as the same folder typed into the address bar is: the bar
+    // turns light red and nothing else changes, so "GUARDAR" still stores
+    // the folder shown before. Other folders of the list still open.
+    void folderListRefusesAFolderWithACarriageReturn() {
+        const QString odd = m_pics + "/odd\rfolder";
+        QVERIFY(QDir().mkpath(odd));
+        QVERIFY(pictures::Make("jpeg", odd + "/in.jpg"));
+        DesignFolder = tree();
+        frmDiseño& f = open();
+        go(f, m_pics);
+        const int files = f.File1.ListCount();
+
+        openFolder(f, odd);
+        QCOMPARE(f.Dir1.Path(), m_pics);
+        QCOMPARE(f.Dir1.List(f.Dir1.ListIndex()), QStringLiteral("pics"));
+        QCOMPARE(f.File1.Path(), m_pics);
+        QCOMPARE(f.File1.ListCount(), files);
+        QCOMPARE(DesignFolder, m_pics);
+        QCOMPARE(f.txtDireccion.Text(), m_pics);
+        QCOMPARE(f.cmdGo.ToolTipText(), TipRefresh);
+        expectBar(f, LightRed);
+
+        openFolder(f, m_pics + "/sub");
+        QCOMPARE(f.Dir1.Path(), m_pics + "/sub");
+        QCOMPARE(DesignFolder, m_pics + "/sub");
+        expectBar(f, LightRed);
+        openFolder(f, m_pics);
+        openFolder(f, odd);
+        QCOMPARE(f.Dir1.Path(), m_pics);
+
+        click(&f.cmdOk);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmDiseño::isLoaded());
+        QFile file(platform::SettingsFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').value(1), QFile::encodeName(m_pics) + "\r");
+        QVERIFY(support::msgBoxes().empty());
+    }
+
     void pick_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("make");  // a kind of pictures::Make; "": made by init()

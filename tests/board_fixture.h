@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the board's extra suites: the roster and the
-// messages shown; rounds start through the phrase windows (round_start.h).
+// messages shown; rounds start through the phrase windows
+// (phrase/round_start.h).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
-#include "tests/round_start.h"
+#include "phrase/round_start.h"
 #include "tests/support.h"
 
 namespace fixture {
@@ -19,7 +20,7 @@ namespace fixture {
 // turn.
 inline void InitRoster(int players) {
     using namespace basVariables;
-    for (int i = 1; i <= MaxPlayers; ++i) PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
+    SetDefaultPlayerNames();
     PlayerTotal = PlayerCount = int16_t(players);
     GuesserCount = int16_t(players - 1);
     CurrentPlayer = 1;

@@ -17,10 +17,11 @@
 #include "game_data/basWords.h"
 #include "phrase/frmWord1.h"
 #include "phrase/frmWord2.h"
+#include "phrase/round_start.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "tests/picture_files.h"
-#include "tests/round_start.h"
+#include "tests/saving_copy.h"
 #include "tests/support.h"
 #include "toolkit/toolkit.h"
 
@@ -53,7 +54,8 @@ QList<int> takeSounds(frmVesko& b) {
 
 QString strikes(frmVesko& b) {
     QString s;
-    for (int k = 1; k <= 8; ++k) s += b.Strike(k)->Caption().isEmpty() ? u'_' : b.Strike(k)->Caption().at(0);
+    for (int k = 1; k <= frmVesko::StrikeCount; ++k)
+        s += b.Strike(k)->Caption().isEmpty() ? u'_' : b.Strike(k)->Caption().at(0);
     return s;
 }
 
@@ -124,7 +126,7 @@ private slots:
 
     void init() {
         support::initCase();
-        for (int i = 1; i <= MaxPlayers; ++i) PlayerName[i] = QStringLiteral("Jugador %1").arg(i);
+        SetDefaultPlayerNames();
     }
 
     void cleanup() { support::cleanupCase(); }
@@ -195,7 +197,7 @@ private slots:
         startRound(b, "CASA");
         const QString misses = "BDEFGHIJ";
         tk::Control* parts[] = {&b.prt1, &b.prt2, &b.prt3, &b.prt4, &b.prt5, &b.prt6};
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = 1; k <= frmVesko::StrikeCount; ++k) {
             guess(b, misses.mid(k - 1, 1));
             const int expected = k <= 6 ? SoundMiss : k == 7 ? SoundSeventhMiss : SoundLoss;
             QCOMPARE(takeSounds(b), QList<int>{expected});
@@ -853,16 +855,26 @@ private slots:
     }
 
     // A save cut short in the last run left its temporary file beside the
-    // settings; the next start takes it away, and leaves a look-alike be.
+    // settings; the next start takes it away, and leaves the user's own
+    // files of similar names be, however old.
     void startRemovesLeftoversOfACutSave() {
+        const QString leftover = saving::CutSave();
+        QVERIFY2(!leftover.isEmpty(), "no save was cut short");
         writeSettings("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-        const QDir folder = QFileInfo(settingsPath()).absoluteDir();
-        for (const char* name : {"Plinvoro.txt.qWeRty", "Plinvoro.txt.bak"}) {
+        const QDir folder = saving::Folder();
+        const QStringList own{"Plinvoro.txt.qWeRty", "Plinvoro.txt.bak",    "Plinvoro.txt.backup",
+                              "Plinvoro.txt.before", "Plinvoro.txt.2024v1", "Plinvoro.txt.orig01"};
+        for (const QString& name : own) {
             QFile f(folder.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
+        for (const QString& name : own + QStringList{leftover})
+            QVERIFY(saving::Age(folder.filePath(name), 3600));
         frmVesko& b = loadBoard();
-        QCOMPARE(folder.entryList(QDir::Files), QStringList({"Plinvoro.txt", "Plinvoro.txt.bak"}));
+        QStringList left = saving::Others(), expected = own;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
         QCOMPARE(b.lblStatus.BackColor(), RGB(0, 0, 255));
     }
 

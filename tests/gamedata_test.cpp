@@ -3,11 +3,13 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include "game_data/basWords.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "tests/saving_copy.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;
@@ -295,37 +298,129 @@ private slots:
         QVERIFY(ReadSettings().endsWith("\r\n1\r\n0\r\n0\r\n5"));
     }
 
-    // A save cut short between linking its temporary file in and renaming
-    // it over the settings leaves that file behind, named as the settings
-    // file followed by a dot and six letters or digits. The next save takes
-    // such files away, and nothing else of the folder.
-    void saveRemovesLeftoversOfACutSave() {
+    // A settings file kept elsewhere through a link stays a link: its
+    // target takes the text and keeps its rights, and nothing is left
+    // beside either.
+    void saveThroughALinkKeepsTheLink() {
         const QString settings = platform::SettingsFilePath();
-        QDir folder = QFileInfo(settings).absoluteDir();
-        WriteFile(settings, "old");
-        const QStringList leftovers{"Plinvoro.txt.aB3x9Z", "Plinvoro.txt.012345"};
-        const QStringList others{
-            "Plinvoro.txt.abc", "Plinvoro.txt.abcdefg", "Plinvoro.txt.ab-d_f", "plinvoro.txt.abcdef",
-            "Plinvoro.txt~",    "Plinvoro.txtXabcdef",  "Plinvoro.txt.ñandúe", "notes.txt"};
-        for (const QString& name : leftovers + others) WriteFile(folder.filePath(name), "x");
-        // A folder and a link of the pattern's very shape are not the save's.
-        QVERIFY(folder.mkdir("Plinvoro.txt.Folder"));
-        WriteFile(m_config->path() + "/outside", "kept");
-        QVERIFY(QFile::link(m_config->path() + "/outside", folder.filePath("Plinvoro.txt.Link01")));
+        const QString target = m_config->path() + "/dotfiles/plinvoro";
+        WriteFile(target, "old");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QVERIFY(QFile::link(target, settings));
 
         ConfSave();
 
-        QStringList expected =
-            others + QStringList{"Plinvoro.txt", "Plinvoro.txt.Folder", "Plinvoro.txt.Link01"};
+        QVERIFY(QFileInfo(settings).isSymLink());
+        QCOMPARE(ReadSettings(), saving::Text(0));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(QDir(m_config->path() + "/dotfiles")
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"plinvoro"});
+        QCOMPARE(saving::Others(), QStringList());
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    // A save cut short leaves its temporary file beside the settings. A
+    // later save takes it away once it is old enough that no save could
+    // still be writing it, and nothing else of the folder however old: not
+    // the user's own files of similar names, nor a folder or a link named
+    // as a temporary.
+    void saveRemovesLeftoversOfACutSave() {
+        const QDir folder = saving::Folder();
+        const QString leftover = saving::CutSave();
+        QVERIFY2(!leftover.isEmpty(), "no save was cut short");
+        // Just written: for all this copy knows, a save is still at it.
+        ConfSave();
+        QVERIFY(folder.exists(leftover));
+
+        // The temporary's name with its last digit changed: as good a name.
+        const auto namedAsATemporary = [&](int k) {
+            const QString digits = QStringLiteral("0123456789abcdef").remove(leftover.back());
+            return leftover.chopped(1) + digits[k];
+        };
+        const QStringList others{"Plinvoro.txt.backup", "Plinvoro.txt.before",     "Plinvoro.txt.2024v1",
+                                 "Plinvoro.txt.orig01", "Plinvoro.txt.aB3x9Z",     "Plinvoro.txt.abc",
+                                 "Plinvoro.txt~",       "plinvoro.txt.abcdef",     ".Plinvoro.txt.swp",
+                                 "notes.txt",           leftover.mid(1),           leftover + "0",
+                                 leftover.chopped(1),   leftover.chopped(1) + "g", leftover + ".bak"};
+        for (const QString& name : others) WriteFile(folder.filePath(name), "x");
+        QVERIFY(folder.mkdir(namedAsATemporary(0)));
+        WriteFile(m_config->path() + "/outside", "kept");
+        QVERIFY(QFile::link(m_config->path() + "/outside", folder.filePath(namedAsATemporary(1))));
+        const QStringList all = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : all) QVERIFY(saving::Age(folder.filePath(name), 3600));
+        QVERIFY(saving::Age(m_config->path() + "/outside", 3600));
+
+        ConfSave();
+
+        QStringList expected = all;
+        expected.removeAll(leftover);
         QStringList left =
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
         expected.sort();
         left.sort();
         QCOMPARE(left, expected);
-        QVERIFY(ReadSettings().startsWith("\r\n\r\n0"));
+        QCOMPARE(ReadSettings(), saving::Text(0));
         QFile outside(m_config->path() + "/outside");
         QVERIFY(outside.open(QIODevice::ReadOnly));
         QCOMPARE(outside.readAll(), QByteArray("kept"));
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    // Another copy of the game stopped between writing its temporary file
+    // and putting it in place keeps that file through this copy's saves and
+    // sweeps, however old the file looks, and its save goes through once it
+    // runs on.
+    void saveOfAnotherCopyMidWayIsLeftAlone() {
+        saving::Copy other(3);
+        QVERIFY(other.Started());
+        const QString temporary = other.StopMidSave();
+        QVERIFY2(!temporary.isEmpty(), "the other copy was never caught mid-save");
+        const QString path = saving::Folder().filePath(temporary);
+        QVERIFY(saving::Age(path, 24 * 3600));
+
+        ConfSave();
+        RemoveSaveLeftovers();
+        QVERIFY(QFileInfo::exists(path));
+
+        other.Continue();
+        QCOMPARE(other.Finish(), 0);
+        QCOMPARE(saving::Others(), QStringList());
+        const QByteArray text = ReadSettings();
+        QVERIFY2(text == saving::Text(3) || text == saving::Text(4), text.constData());
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    // Two copies of the game saving at the same moment, over and over: no
+    // save of either fails, and a reader meanwhile finds one of the complete
+    // texts every time.
+    void twoCopiesSavingAtOnceLoseNoSave() {
+        constexpr int saves = 1000;  // by each copy
+        ThemeIndex = 1;
+        ConfSave();
+        const QList<QByteArray> complete{saving::Text(1), saving::Text(2), saving::Text(3), saving::Text(4)};
+        saving::Copy first(1, saves), second(3, saves);
+        QVERIFY(first.Started() && second.Started());
+        QElapsedTimer clock;
+        clock.start();
+        int reads = 0;
+        for (;;) {
+            const bool firstEnded = first.Ended(), secondEnded = second.Ended();
+            if (firstEnded && secondEnded) break;
+            const QByteArray text = ReadSettings();
+            QVERIFY2(complete.contains(text), text.constData());
+            ++reads;
+            QVERIFY2(clock.elapsed() < 120000, "the copies did not end in time");
+        }
+        QCOMPARE(first.Wait(), 0);
+        QCOMPARE(second.Wait(), 0);
+        QVERIFY(reads > 0);
+        const QByteArray last = ReadSettings();
+        QVERIFY2(last == saving::Text(2) || last == saving::Text(4), last.constData());
+        QCOMPARE(saving::Others(), QStringList());
         QVERIFY(m_boxes.isEmpty());
     }
 

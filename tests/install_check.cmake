@@ -1,11 +1,21 @@
-# Installs BUILD_DIR into a fresh PREFIX and checks what a desktop looks for:
-# the menu entry passes desktop-file-validate, its Exec is the installed
-# program and its Icon is in the hicolor theme at 32 and 128 pixels.
+# Installs BUILD_DIR into a fresh PREFIX and checks what a desktop, a software
+# centre and a packager look for: the menu entry passes desktop-file-validate,
+# its Exec is the installed program and its Icon is in the hicolor theme at 32
+# and 128 pixels; the AppStream file passes appstreamcli, carries the id, names
+# the menu entry and the program, and its newest release is VERSION; the
+# manual page of section 6 passes groff's every warning and names VERSION.
 cmake_minimum_required(VERSION 3.25)
 
+set(usage "usage: cmake -DBUILD_DIR=build -DPREFIX=/absolute/prefix -DBINDIR=bin -DDATADIR=share "
+  "-DMANDIR=share/man -DAPP_ID=org.example.game -DVERSION=1.0 -P install_check.cmake")
 if(NOT IS_ABSOLUTE "${PREFIX}" OR NOT IS_DIRECTORY "${BUILD_DIR}")
-  message(FATAL_ERROR "usage: cmake -DBUILD_DIR=build -DPREFIX=/absolute/prefix -DBINDIR=bin -DDATADIR=share -P install_check.cmake")
+  message(FATAL_ERROR ${usage})
 endif()
+foreach(arg BINDIR DATADIR MANDIR APP_ID VERSION)
+  if("${${arg}}" STREQUAL "")
+    message(FATAL_ERROR ${usage})
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -13,15 +23,23 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${out}")
 endif()
 
-set(entry "${PREFIX}/${DATADIR}/applications/plinvoro.desktop")
+# A checker is a Debian package that scripts/install-deps --test installs.
+function(require_tool var name package)
+  find_program(${var} ${name})
+  if(NOT ${var})
+    message(FATAL_ERROR "${name} not found (Debian package ${package}; scripts/install-deps --test installs it)")
+  endif()
+endfunction()
+
+# ---- the menu entry, named after the id
+
+set(entry_name "${APP_ID}.desktop")
+set(entry "${PREFIX}/${DATADIR}/applications/${entry_name}")
 if(NOT EXISTS "${entry}")
   message(FATAL_ERROR "no desktop entry at ${entry}")
 endif()
 
-find_program(VALIDATE desktop-file-validate)
-if(NOT VALIDATE)
-  message(FATAL_ERROR "desktop-file-validate not found (Debian package desktop-file-utils; scripts/install-deps installs it)")
-endif()
+require_tool(VALIDATE desktop-file-validate desktop-file-utils)
 # Warnings leave its exit code at 0: any word from it fails the check.
 execute_process(COMMAND "${VALIDATE}" "${entry}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
@@ -59,5 +77,61 @@ foreach(size 32 128)
   endif()
 endforeach()
 
-message(STATUS "installed into ${PREFIX}: ${BINDIR}/${exec}, ${DATADIR}/applications/plinvoro.desktop, "
-  "${DATADIR}/icons/hicolor/{32x32,128x128}/apps/${icon}.png")
+# ---- the AppStream file
+
+set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
+if(NOT EXISTS "${metainfo}")
+  message(FATAL_ERROR "no AppStream file at ${metainfo}")
+endif()
+
+require_tool(APPSTREAMCLI appstreamcli appstream)
+# Notes ("I:") and pedantic hints pass; a warning or an error fails, and so
+# does a failed run whatever it printed.
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR out MATCHES "(^|\n) *[EW]: ")
+  message(FATAL_ERROR "appstreamcli validate --no-net rejects ${metainfo}:\n${out}")
+endif()
+
+file(READ "${metainfo}" xml)
+# The first match of each: one id, one launchable, one binary, and the
+# newest release, which AppStream lists first. Each must name what the rest
+# of the install holds.
+function(expect_in_metainfo pattern expected what)
+  set(found "")
+  if(xml MATCHES "${pattern}")
+    set(found "${CMAKE_MATCH_1}")
+  endif()
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "${metainfo}: ${what} is \"${found}\", not ${expected}")
+  endif()
+endfunction()
+expect_in_metainfo("<id>([^<]*)</id>" "${APP_ID}" "the id")
+expect_in_metainfo("<launchable type=\"desktop-id\">([^<]*)</launchable>" "${entry_name}"
+  "the launchable (the installed menu entry)")
+expect_in_metainfo("<binary>([^<]*)</binary>" "${exec}" "the binary provided (the menu entry's Exec)")
+expect_in_metainfo("<release [^>]*version=\"([^\"]*)\"" "${VERSION}" "the newest release (the project's version)")
+
+# ---- the manual page, named after the program
+
+set(manual "${PREFIX}/${MANDIR}/man6/${exec}.6")
+if(NOT EXISTS "${manual}")
+  message(FATAL_ERROR "no manual page at ${manual}")
+endif()
+
+require_tool(GROFF groff groff-base)
+# -ww turns every warning on; -z formats without output, so any word is one.
+execute_process(COMMAND "${GROFF}" -man -ww -z "${manual}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+  message(FATAL_ERROR "groff -man -ww -z warns on ${manual}:\n${out}")
+endif()
+file(STRINGS "${manual}" title REGEX "^\\.TH ")
+string(TOUPPER "${exec}" upper)
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+if(NOT title MATCHES "^\\.TH ${upper} 6 .*\"[^\"]* ${version_pattern}\"")
+  message(FATAL_ERROR "${manual}: the title line \"${title}\" does not name ${upper}, section 6 and version ${VERSION}")
+endif()
+
+message(STATUS "installed into ${PREFIX}: ${BINDIR}/${exec}, ${DATADIR}/applications/${entry_name}, "
+  "${DATADIR}/icons/hicolor/{32x32,128x128}/apps/${icon}.png, ${DATADIR}/metainfo/${APP_ID}.metainfo.xml, "
+  "${MANDIR}/man6/${exec}.6")

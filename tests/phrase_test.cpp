@@ -123,7 +123,7 @@ private slots:
 
     void init() {
         support::initCase();
-        for (int k = 1; k <= MaxPlayers; ++k) PlayerName[size_t(k)] = QString("Jugador %1").arg(k);
+        SetDefaultPlayerNames();
         PlayerTotal = 3;
         PlayerCount = 3;
         GuesserCount = 2;

@@ -134,8 +134,9 @@ private slots:
 
     void onePlayerWinsADrawnPhrase() {
         frmMenu& menu = startAtSplash(true);
-        QCOMPARE(names(9), QStringList({"Jugador 1", "Jugador 2", "Jugador 3", "Jugador 4", "Jugador 5",
-                                        "Jugador 6", "Jugador 7", "Jugador 8", "Jugador 9"}));
+        QCOMPARE(names(MaxPlayers),
+                 QStringList({"Jugador 1", "Jugador 2", "Jugador 3", "Jugador 4", "Jugador 5", "Jugador 6",
+                              "Jugador 7", "Jugador 8", "Jugador 9"}));
         input::click(menu.cmdOption1);
         frmVesko& board = boardShown();
         QVERIFY(!frmMenu::isLoaded());
@@ -159,7 +160,7 @@ private slots:
             if (QTest::currentTestFailed()) return;
         }
         waitForWin(board);
-        for (int k = 1; k <= 8; ++k) QCOMPARE(board.Strike(k)->Caption(), QString());
+        for (int k = 1; k <= frmVesko::StrikeCount; ++k) QCOMPARE(board.Strike(k)->Caption(), QString());
         QCOMPARE(board.lblPlayer.Caption(), QString("Jugador 1"));
         QCOMPARE(board.lblPlayer.ToolTipText(), QString(" Jugando solo "));
 
@@ -208,7 +209,7 @@ private slots:
         input::click(board.cmdGame);
         QTRY_COMPARE(board.cmdGame.Caption(), frmVesko::PlayCaption);
         QCOMPARE(int(PlayerCount), 3);
-        for (int k = 1; k <= 8; ++k) QCOMPARE(board.Strike(k)->Caption(), QString());
+        for (int k = 1; k <= frmVesko::StrikeCount; ++k) QCOMPARE(board.Strike(k)->Caption(), QString());
         QCOMPARE(names(3), QStringList({"Jugador 2", "Jugador 3", "Jugador 1"}));
 
         // Round 2: the turn ran on, so place 2 sets it: Jugador 3 sits out.

@@ -23,10 +23,6 @@ constexpr tk::Color Green = RGB(96, 186, 37);
 constexpr tk::Color Red = RGB(207, 75, 51);
 constexpr tk::Color RestGrey = 0xC0C0C0;
 
-void setDefaultNames() {
-    for (int i = 1; i <= MaxPlayers; ++i) PlayerName[size_t(i)] = QString("Jugador %1").arg(i);
-}
-
 }  // namespace
 
 class StartupTest : public QObject {
@@ -196,7 +192,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, count);
         QFETCH(bool, byPlayer);
-        setDefaultNames();
+        SetDefaultPlayerNames();
         CurrentPlayer = 5;
         frmMenu& m = showMenu();
 
@@ -420,7 +416,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, rows);
         QFETCH(int, height);
-        setDefaultNames();
+        SetDefaultPlayerNames();
         frmNames& n = openNames(byPlayer ? True : False, int16_t(count));
         for (int i = 1; i <= MaxPlayers; ++i) QCOMPARE(n.Frame[i].Visible(), i <= rows);
         QCOMPARE(n.cmdOk.Top(), 120 + 600 * rows);
@@ -430,7 +426,7 @@ private slots:
     }
 
     void namesFillFromRoster() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         PlayerName[2] = "ANA";
         PlayerName[3] = "";  // an empty stored name leaves the design text
         frmNames& n = openNames(True, 3);
@@ -440,7 +436,7 @@ private slots:
     }
 
     void namesFocusAndDefaultName() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         PlayerName[3] = "ANA";
         frmNames& n = openNames(True, 3);
         QTRY_VERIFY(input::hasFocus(n.txtPlayer[1]));
@@ -469,7 +465,7 @@ private slots:
     }
 
     void namesTabOrder() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         frmNames& n = openNames(True, 2);
         QTRY_VERIFY(input::hasFocus(n.txtPlayer[1]));
         QList<QWidget*> order{&n.txtPlayer[2], &n.cmdOk,     &n.Check[1],
@@ -495,7 +491,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, row);
         QFETCH(int, next);
-        setDefaultNames();
+        SetDefaultPlayerNames();
         frmNames& n = openNames(True, int16_t(rows));
         input::click(n.txtPlayer[row]);
         QVERIFY(input::hasFocus(n.txtPlayer[row]));
@@ -515,7 +511,7 @@ private slots:
     }
 
     void namesAtMostTwoTicks() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         frmNames& n = openNames(True, 9);
         input::click(n.Check[2]);
         input::click(n.Check[5]);
@@ -533,7 +529,7 @@ private slots:
     }
 
     void namesExchange() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         PlayerName[2] = "ANA";
         PlayerName[5] = "LUIS";
         frmNames& n = openNames(True, 5);
@@ -553,7 +549,7 @@ private slots:
     }
 
     void namesAcceptRefreshesTheBoard() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         frmNames& n = openNames(True, 3);
         QTRY_VERIFY(input::hasFocus(n.txtPlayer[1]));
         input::type(n, "ANA");
@@ -573,7 +569,7 @@ private slots:
     }
 
     void namesCloseBoxKeepsNames() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         PlayerName[1] = "ANA";
         frmNames& n = openNames(True, 2);
         QTRY_VERIFY(input::hasFocus(n.txtPlayer[1]));
@@ -591,7 +587,7 @@ private slots:
     }
 
     void namesTenCharacters() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         frmNames& n = openNames(True, 1);
         QTRY_VERIFY(input::hasFocus(n.txtPlayer[1]));
         input::type(n, "ABCDEFGHIJK");
@@ -601,7 +597,7 @@ private slots:
     }
 
     void namesHover() {
-        setDefaultNames();
+        SetDefaultPlayerNames();
         frmNames& n = openNames(True, 3);
         QTRY_VERIFY(input::hasFocus(n.txtPlayer[1]));
         input::moveOver(n.txtPlayer[2]);

@@ -1,5 +1,6 @@
 // The toolkit's semantics that the windows rely on, each proved once.
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,6 +93,7 @@ private slots:
     void textBoxLimitsAndMask();
     void disabledWindowTakesNoShortcutNorClose();
     void folderListChangeAndFileList();
+    void folderListOpeningCanBeCancelled();
 };
 
 void ToolkitSuite::twipsToPixels_data() {
@@ -575,7 +577,7 @@ void ToolkitSuite::msgBoxResponderAndOpenFlag() {
     bool openDuring = false;
     platform::SetMsgBoxResponder([&](const QString&, int, const QString& title) {
         openDuring = MsgBoxOpen();
-        return title == AppTitle() ? vbNo : vbYes;
+        return title == platform::AppTitle() ? vbNo : vbYes;
     });
     QVERIFY(!MsgBoxOpen());
     QCOMPARE(MsgBox("¿Salir?", vbYesNo + vbQuestion), int(vbNo));
@@ -615,7 +617,7 @@ void ToolkitSuite::msgBoxShowsButtonsIconAndDefault() {
     });
     person.start();
     QCOMPARE(MsgBox("¿Desea salir?", vbYesNo + vbQuestion + vbDefaultButton2), int(vbNo));
-    QCOMPARE(title, AppTitle());
+    QCOMPARE(title, platform::AppTitle());
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(def, QMessageBox::No);
@@ -693,6 +695,46 @@ void ToolkitSuite::folderListChangeAndFileList() {
     files.setListIndex(1);
     QCOMPARE(picks, 1);
     QCOMPARE(files.FileName(), QString("b.jpg"));
+}
+
+// A double click asks Opening first; a cancelled one leaves the list on its
+// own folder, that folder's row picked out again, and runs no Change.
+void ToolkitSuite::folderListOpeningCanBeCancelled() {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("fotos/viejas");
+    const QString fotos = QDir(root.filePath("fotos")).absolutePath();
+    auto& f = Probe::instance();
+    DirListBox dir{f};
+    dir.Move(120, 1800, 3000, 2400);
+    QVERIFY(support::showAndWait(f));
+    QVERIFY(dir.setPath(fotos));
+    int changes = 0, cancel = -1;
+    QStringList asked;
+    dir.Change = [&] { ++changes; };
+    dir.Opening = [&](const QString& path, int& Cancel) {
+        asked << path;
+        Cancel = cancel;
+    };
+    const auto openLastRow = [&] {
+        QListWidget* v = dir.list();
+        const QPoint at = v->visualItemRect(v->item(v->count() - 1)).center();
+        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, at);
+    };
+
+    openLastRow();
+    QCOMPARE(asked, QStringList{fotos + "/viejas"});
+    QCOMPARE(changes, 0);
+    QCOMPARE(dir.Path(), fotos);
+    QCOMPARE(dir.List(dir.ListIndex()), QString("fotos"));
+
+    cancel = 0;
+    openLastRow();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(changes, 1);
+    QCOMPARE(dir.Path(), fotos + "/viejas");
 }
 
 QTEST_MAIN(ToolkitSuite)

@@ -110,8 +110,18 @@ bool PathList::eventFilter(QObject* o, QEvent* e) {
 // ---------------------------------------------------------------- DirListBox
 
 DirListBox::DirListBox(Container parent) : PathList(parent) {
-    QObject::connect(m_list, &QListWidget::itemDoubleClicked, this,
-                     [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
+    QObject::connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const QString folder = item->data(kPathRole).toString();
+        int cancel = 0;
+        if (Opening) Opening(folder, cancel);
+        if (cancel == 0) {
+            setPath(folder);
+        } else {
+            // The first press of the double click picked out the refused
+            // row; the list's own folder is picked out again.
+            m_list->setCurrentRow(m_pathRow);
+        }
+    });
     m_path = normalFolder(QDir::currentPath());
     fill();
 }
@@ -149,7 +159,8 @@ void DirListBox::fill() {
         item->setData(kPathRole, folder);
         ++depth;
     }
-    m_list->setCurrentRow(int(chain.size()) - 1);
+    m_pathRow = int(chain.size()) - 1;
+    m_list->setCurrentRow(m_pathRow);
     const QStringList subs =
         QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subs) {

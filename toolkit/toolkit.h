@@ -33,9 +33,8 @@ class QMouseEvent;
 
 namespace tk {
 
-// Message boxes as the windows call them: the box, its title, its styles
-// and its answers.
-using platform::AppTitle;
+// Message boxes as the windows call them: the box, its styles and its
+// answers.
 using platform::MsgBox;
 using platform::MsgBoxOpen;
 using platform::vbCancel;
@@ -467,10 +466,16 @@ public:
     // Reads the disk again for the current folder, without Change.
     void Refresh();
     Event Change;
+    // Runs when a double click is about to open a folder, with that
+    // folder's path; setting Cancel keeps the list as it was, its own
+    // folder still the one picked out. Code that sets Path checks for
+    // itself.
+    std::function<void(const QString& Path, int& Cancel)> Opening;
 
 private:
     void fill();
     QString m_path;
+    int m_pathRow = -1;  // the row of Path itself
 };
 
 // File list: the files of Path matching Pattern (a glob such as "*.jpg",

@@ -1,7 +1,9 @@
 #pragma once
 // A round started as the players start one: "JUGAR" on the board opens the
 // phrase window, whose OK hands the phrase over; then the board's next tick
-// lays it into the cells. Shared by the board's tests and its benchmark.
+// lays it into the cells. The program itself never calls it: the tests and
+// the benchmarks start their rounds with it, through the very windows a
+// player uses.
 #include <QString>
 
 #include "board/frmVesko.h"
