@@ -5,9 +5,6 @@
 //
 //   bench_picture_files DIR
 // libjpeg's header takes FILE and size_t from these.
-#include <cstddef>
-#include <cstdio>
-
 #include <jpeglib.h>
 
 #include <QByteArray>
@@ -15,6 +12,7 @@
 #include <QFile>
 #include <QString>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,9 +27,9 @@ struct Photo {
     int height;
     int quality;
     bool progressive;
-    int scans = 0;      // with progressive: a script of this many scans (0: libjpeg's own;
-                        // -1: the most costly script of 64 scans)
-    int noise = 24;  // amplitude of the grain over the gradients
+    int scans = 0;                  // with progressive: a script of this many scans (0: libjpeg's own;
+                                    // -1: the most costly script of 64 scans)
+    int noise = 24;                 // amplitude of the grain over the gradients
     J_COLOR_SPACE space = JCS_RGB;  // or grey, or CMYK as print workflows write it
     bool arithmetic = false;
     int orientation = 0;  // EXIF orientation, 0 for no EXIF block
@@ -45,7 +43,8 @@ void FillRow(const Photo& p, int y, std::mt19937& random, std::vector<JSAMPLE>& 
         const int band = ((x / 97) + (y / 61)) % 5 == 0 ? 60 : 0;
         int v[4] = {(x * 255) / p.width, (y * 255) / p.height, ((x + y) * 127) / (p.width + p.height) + band,
                     (x ^ y) & 0x3F};
-        for (int c = 0; c < components; ++c) row[size_t(x * components + c)] = JSAMPLE(std::clamp(v[c] + grain(random), 0, 255));
+        for (int c = 0; c < components; ++c)
+            row[size_t(x * components + c)] = JSAMPLE(std::clamp(v[c] + grain(random), 0, 255));
     }
 }
 
@@ -89,7 +88,7 @@ QByteArray Segment(int marker, const QByteArray& body) {
 // An EXIF block whose only entry is the orientation.
 QByteArray ExifOrientation(int orientation) {
     QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);
-    tiff += Be16(1);                                          // one entry
+    tiff += Be16(1);                                               // one entry
     tiff += Be16(0x0112) + Be16(3) + QByteArray("\0\0\0\x01", 4);  // SHORT, count 1
     tiff += Be16(orientation) + Be16(0);
     tiff += QByteArray(4, '\0');  // no next directory
@@ -175,14 +174,15 @@ QByteArray Header(int frameMarker, int width, int height, int components, const 
     dqt += QByteArray(64, '\x01');
     QByteArray sof(1, '\x08');
     sof += Be16(height) + Be16(width) + char(components);
-    for (int c = 0; c < components; ++c) sof += QByteArray() + char(c + 1) + char(c == 0 ? 0x22 : 0x11) + char(0);
+    for (int c = 0; c < components; ++c)
+        sof += QByteArray() + char(c + 1) + char(c == 0 ? 0x22 : 0x11) + char(0);
     QByteArray dht(1, '\0');  // DC table 0: one code of length 1, category 0
     dht += QByteArray(1, '\x01') + QByteArray(15, '\0') + QByteArray(1, '\0');
     QByteArray sos(1, char(components));
     for (int c = 0; c < components; ++c) sos += QByteArray() + char(c + 1) + char(0);
     sos += QByteArray(1, '\0') + QByteArray(1, frameMarker == 0xC2 ? '\0' : '\x3F') + QByteArray(1, '\0');
-    return QByteArray("\xFF\xD8") + app1 + Segment(0xDB, dqt) + Segment(frameMarker, sof) + Segment(0xC4, dht) +
-           Segment(0xDA, sos);
+    return QByteArray("\xFF\xD8") + app1 + Segment(0xDB, dqt) + Segment(frameMarker, sof) +
+           Segment(0xC4, dht) + Segment(0xDA, sos);
 }
 
 bool WriteBytes(const QString& folder, const char* name, const QByteArray& bytes) {

@@ -1,7 +1,9 @@
 // Loads one background picture as the game does, to measure what a file
 // costs: at the board's start (the settings file names it as line 1) or as a
-// pick in the appearance window. Run under /usr/bin/time -v for the peak
-// resident memory; the program prints the time of the load and its outcome.
+// pick in the appearance window. Prints one line: the time of the load, its
+// outcome, the size of the board's picture, and the process's resident
+// memory after the load and at its peak. `-` as FILE starts the board with
+// no picture, for the memory the board takes without one.
 //
 //   bench_picture_load --startup FILE
 //   bench_picture_load --pick FILE
@@ -23,6 +25,28 @@
 
 using namespace basVariables;
 
+namespace {
+
+// A figure of /proc/self/status in MB; -1 when it cannot be read.
+double StatusMegabytes(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+void Report(const char* mode, qint64 ns, bool taken) {
+    const QPixmap shown = frmVesko::instance().Picture();
+    std::printf("%s: %.1f ms, %s, shown %dx%d, resident %.1f MB, peak %.1f MB\n", mode, double(ns) / 1e6,
+                taken ? "taken" : "refused", shown.width(), shown.height(), StatusMegabytes("VmRSS:"),
+                StatusMegabytes("VmHWM:"));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
@@ -33,7 +57,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_picture_load --startup|--pick FILE\n");
         return 2;
     }
-    const QString file = QFileInfo(args[2]).absoluteFilePath();
+    const bool none = args[2] == "-";
+    const QString file = none ? QString() : QFileInfo(args[2]).absoluteFilePath();
     SetDefaultPlayerNames();
     PlayerTotal = PlayerCount = 2;
     GuesserCount = 1;
@@ -50,9 +75,7 @@ int main(int argc, char** argv) {
         t.start();
         frmVesko& board = frmVesko::instance();
         const qint64 ns = t.nsecsElapsed();
-        const bool red = board.lblStatus.BackColor() == tk::RGB(255, 0, 0);
-        std::printf("start-up: board Load %.1f ms, light %s, picture %dx%d\n", double(ns) / 1e6,
-                    red ? "red" : "blue", board.Picture().width(), board.Picture().height());
+        Report("start-up", ns, board.lblStatus.BackColor() != tk::RGB(255, 0, 0));
     } else {
         frmVesko::instance();
         DesignFolder = QFileInfo(file).absolutePath();
@@ -67,9 +90,7 @@ int main(int argc, char** argv) {
         t.start();
         f.File1_Click();
         const qint64 ns = t.nsecsElapsed();
-        std::printf("pick: %.1f ms, %s, picture %dx%d\n", double(ns) / 1e6,
-                    DesignPicture == file ? "taken" : "refused", frmVesko::instance().Picture().width(),
-                    frmVesko::instance().Picture().height());
+        Report("pick", ns, DesignPicture == file);
     }
     tk::UnloadAll();
     return 0;

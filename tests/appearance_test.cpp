@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -181,6 +184,50 @@ private slots:
         pick(f, "a.jpg");
         QCOMPARE(f.Picture().size(), QSize(40, 30));
         QVERIFY(!frmVesko::isLoaded());
+    }
+
+    // A picture larger than the screen: the board and this window draw its
+    // top-left corner at its own size, exactly as the whole picture drawn
+    // there would look, and the preview stretches all of it into its frame,
+    // close to the whole picture stretched; opening the window again shows
+    // the same from the board's picture.
+    void largePictureShownFromItsCornerAndPreviewedWhole() {
+        const QString path = m_pics + "/big.jpg";
+        QVERIFY(pictures::Write(path, pictures::Encode(pictures::Photo(QSize(1600, 1200)))));
+        const QImage full = QPixmap::fromImage(QImage(path)).toImage();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        DesignFolder = m_pics;
+        frmVesko& board = frmVesko::instance();
+        for (int opening = 1; opening <= 2; ++opening) {
+            frmDiseño& f = open();
+            if (opening == 1) pick(f, "big.jpg");
+            QCOMPARE(DesignPicture, path);
+            const QImage corner = full.copy(QRect(QPoint(0, 0), full.size().boundedTo(screen)));
+            QCOMPARE(board.Picture().toImage(), corner);
+            QCOMPARE(f.Picture().toImage(), corner);
+
+            QVERIFY(f.Image1.Picture().width() < full.width());
+            const QImage preview = f.Image1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage expected(preview.size(), QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            {
+                // As the preview drew the whole picture before.
+                QImage stretched = expected;
+                QPainter p(&stretched);
+                p.drawPixmap(stretched.rect(), QPixmap::fromImage(full));
+                expected = stretched;
+            }
+            // One pixel in from the frame's outline.
+            qint64 difference = 0, pixels = 0;
+            for (int y = 1; y < preview.height() - 1; ++y)
+                for (int x = 1; x < preview.width() - 1; ++x, ++pixels) {
+                    const QRgb a = preview.pixel(x, y), b = expected.pixel(x, y);
+                    difference +=
+                        qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                }
+            QVERIFY2(difference / (3 * pixels) < 10, qPrintable(QString::number(difference / (3 * pixels))));
+            f.Unload();
+        }
     }
 
     // Load shows the board's picture and the stored folder, the caret at

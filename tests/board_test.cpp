@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 #include <tuple>
 #include <vector>
 
+#include "appearance/frmDiseno.h"
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -824,6 +827,25 @@ private slots:
         QCOMPARE(b.cmdVoz.ToolTipText(),
                  OptSounds == True ? QString(" Ocultar sonidos ") : QString(" Mostrar Sonidos "));
         if (picture == "$PIC") QCOMPARE(DesignFolder, QString("/fotos/"));
+    }
+
+    // A photo larger than the screen is taken at the start as it is on a
+    // pick: the board keeps and draws its top-left corner as large as the
+    // screen, and the whole of it, coarser, for the appearance window's
+    // preview, which shows that when it opens.
+    void largePictureAtStartUp() {
+        const QString pic = QDir(support::configHome()).filePath("foto.jpg");
+        QVERIFY(pictures::Write(pic, pictures::Encode(pictures::Photo(QSize(3000, 2000)))));
+        writeSettings(QFile::encodeName(pic) + "\r\n/\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+        frmVesko& b = loadBoard();
+        QCOMPARE(b.lblStatus.BackColor(), RGB(0, 0, 255));
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QImage full = QPixmap::fromImage(QImage(pic)).toImage();
+        QCOMPARE(b.Picture().toImage(), full.copy(QRect(QPoint(0, 0), full.size().boundedTo(screen))));
+        QCOMPARE(b.Background().shown.cacheKey(), b.Picture().cacheKey());
+        const QSize whole = b.Background().whole.size();
+        QVERIFY(whole.width() < full.width() && whole.width() * 2000 / 3000 == whole.height());
+        QCOMPARE(frmDiseño::instance().Image1.Picture().cacheKey(), b.Background().whole.cacheKey());
     }
 
     // A background file that would cost the start gigabytes or minutes is

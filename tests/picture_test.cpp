@@ -2,6 +2,10 @@
 // taken and looks as Qt's own reader shows it; what the windows keep of it
 // is what they can show; and no file, however it is made, costs more than
 // the bounds, each of which is tried at its edge and just past it.
+#include "platform/picture.h"
+
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,12 +15,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <memory>
 
-#include "platform/picture.h"
 #include "tests/picture_files.h"
 #include "tests/support.h"
 
@@ -53,8 +54,15 @@ QImage EveryNth(const QImage& image, int step) {
 QImage Turned(const QImage& stored, int orientation) {
     static const struct {
         bool mirror, flip, quarter;
-    } turns[9] = {{}, {}, {true, false, false}, {true, true, false}, {false, true, false},
-                  {false, true, true}, {false, false, true}, {true, false, true}, {true, true, true}};
+    } turns[9] = {{},
+                  {},
+                  {true, false, false},
+                  {true, true, false},
+                  {false, true, false},
+                  {false, true, true},
+                  {false, false, true},
+                  {true, false, true},
+                  {true, true, true}};
     const auto t = turns[orientation];
     QImage image = stored.mirrored(t.mirror, t.flip);
     return t.quarter ? image.transformed(QTransform().rotate(90)) : image;
@@ -115,9 +123,9 @@ private slots:
         QFETCH(bool, grey);
         QFETCH(pictures::Coding, coding);
         const QString path = file("photo.jpg");
-        QVERIFY(pictures::Write(
-            path, pictures::Encode(pictures::Photo(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32),
-                                   coding)));
+        QVERIFY(pictures::Write(path, pictures::Encode(pictures::Photo(size, grey ? QImage::Format_Grayscale8
+                                                                                  : QImage::Format_RGB32),
+                                                       coding)));
         const QImage upright = QtReads(path, true);
         QVERIFY(!upright.isNull());
 
@@ -174,17 +182,20 @@ private slots:
         const qint64 MB = 1024 * 1024;
         QTest::newRow("64 MB file") << "file.jpg" << small << 64 * MB << true;
         QTest::newRow("file past 64 MB") << "file.jpg" << small << 64 * MB + 1 << false;
-        QTest::newRow("64 GiB sparse file") << "sparse.jpg" << QByteArray("\xFF\xD8", 2) << (qint64(64) << 30)
-                                            << false;
-        QTest::newRow("128 Mi pixels") << "big.jpg" << pictures::Header(16384, 8192, 3, false) << qint64(0) << true;
-        QTest::newRow("past 128 Mi pixels") << "big.jpg" << pictures::Header(16384, 8193, 3, false) << qint64(0)
-                                            << false;
-        QTest::newRow("65000 x 65000") << "big.jpg" << pictures::Header(65000, 65000, 3, false) << qint64(0)
-                                       << false;
-        QTest::newRow("64 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 54) << qint64(0) << true;
-        QTest::newRow("65 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 55) << qint64(0) << false;
-        QTest::newRow("200 scans more") << "scans.jpg" << pictures::RepeatLastScan(progressive, 200) << qint64(0)
-                                        << false;
+        QTest::newRow("64 GiB sparse file")
+            << "sparse.jpg" << QByteArray("\xFF\xD8", 2) << (qint64(64) << 30) << false;
+        QTest::newRow("128 Mi pixels")
+            << "big.jpg" << pictures::Header(16384, 8192, 3, false) << qint64(0) << true;
+        QTest::newRow("past 128 Mi pixels")
+            << "big.jpg" << pictures::Header(16384, 8193, 3, false) << qint64(0) << false;
+        QTest::newRow("65000 x 65000")
+            << "big.jpg" << pictures::Header(65000, 65000, 3, false) << qint64(0) << false;
+        QTest::newRow("64 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 54) << qint64(0)
+                                  << true;
+        QTest::newRow("65 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 55) << qint64(0)
+                                  << false;
+        QTest::newRow("200 scans more")
+            << "scans.jpg" << pictures::RepeatLastScan(progressive, 200) << qint64(0) << false;
         // Two bytes a coefficient for the decoder, 79 MiB of them and 81.
         QTest::newRow("progressive held in 79 MiB")
             << "held.jpg" << pictures::Header(8192, 5056, 1, true) << qint64(0) << true;
@@ -203,10 +214,10 @@ private slots:
         QTest::newRow("PNG declaring 2 GiB")
             << "bomb.jpg" << pictures::PngDeclaringTwoGigabytes() << qint64(0) << false;
         QTest::newRow("empty file") << "empty.jpg" << QByteArray() << qint64(0) << false;
-        QTest::newRow("JPEG start and nothing") << "start.jpg" << QByteArray("\xFF\xD8\xFF", 3) << qint64(0)
-                                                << false;
-        QTest::newRow("two-component JPEG") << "two.jpg" << pictures::Header(64, 64, 2, false) << qint64(0)
-                                            << false;
+        QTest::newRow("JPEG start and nothing")
+            << "start.jpg" << QByteArray("\xFF\xD8\xFF", 3) << qint64(0) << false;
+        QTest::newRow("two-component JPEG")
+            << "two.jpg" << pictures::Header(64, 64, 2, false) << qint64(0) << false;
     }
     // Each bound refuses the file just past it and takes the one at it; a
     // refused file is given up at once.
@@ -244,8 +255,8 @@ private slots:
         // A baseline header that claims 33.5 megapixels and a turn.
         QTest::newRow("turned header claiming 5790 x 5790")
             << pictures::Header(5790, 5790, 3, false, false, 6) << true;
-        QTest::newRow("CMYK progressive header claiming 5790 x 5790") << pictures::Header(5790, 5790, 4, true)
-                                                                      << false;
+        QTest::newRow("CMYK progressive header claiming 5790 x 5790")
+            << pictures::Header(5790, 5790, 4, true) << false;
         QTest::newRow("progressive held in 79 MiB") << pictures::Header(8192, 5056, 1, true) << true;
         QTest::newRow("128 Mi pixels, turned") << pictures::Header(8192, 16384, 3, false, false, 8) << true;
         QTest::newRow("a photo, progressive")
