@@ -165,13 +165,14 @@ private:
     std::thread reader_;
 };
 
-// One line of a child's standard output, without its line end; empty when
-// none came within the time.
+// One line of a child's standard output, without its line end, or a note
+// that none came within the time.
 QByteArray LineFrom(QProcess& child, int ms) {
     QElapsedTimer clock;
     clock.start();
     while (!child.canReadLine() && clock.elapsed() < ms) child.waitForReadyRead(50);
-    return child.canReadLine() ? child.readLine().trimmed() : QByteArray();
+    if (!child.canReadLine()) return "(no line within " + QByteArray::number(ms) + " ms)";
+    return child.readLine().trimmed();
 }
 
 // The number after a child's word on its line ("first 5534"), -1 when the
