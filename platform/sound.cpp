@@ -4,10 +4,17 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,8 +115,41 @@ void SilenceAlsa() {
 using Clock = std::chrono::steady_clock;
 constexpr auto kRetryPause = std::chrono::seconds(1);
 
+// A device that stops taking data must not hang the game, and SDL cannot be
+// told to give up: closing a device waits for SDL's audio thread, which may
+// sit in a write() that never returns; shutting audio down closes the device
+// first; a sound server that stops answering holds SDL's start and open too.
+// So each play talks to SDL on a thread of its own, and the board waits for
+// it at most until the play's deadline. A play thread that outlives its
+// deadline keeps SDL to itself: until it ends, plays are skipped at once and
+// no other thread calls SDL, so nothing else can wait on that device. Once
+// it ends (the device took its data or failed), the play counts as failed
+// and the retry above starts audio afresh. A thread still stuck at exit is
+// left behind: nothing at exit calls SDL, and EndAtOnceIfStuck keeps the C
+// library from waiting on it.
+//
+// The margin of the deadline covers a sound server that takes its time to
+// start a stream (an idle PulseAudio sink waits about 2 s before it takes
+// the second buffer), so a slow start never cuts the end of a sound; its
+// last half second is kept for the close.
+constexpr auto kDeadlineMargin = std::chrono::milliseconds(5000);
+constexpr auto kCloseAllowance = std::chrono::milliseconds(500);
+
+struct Player {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool playing = false;       // a play thread has not ended
+    Clock::time_point nextTry;  // plays before this are skipped
+};
+
+// Never destroyed: a play thread stuck in SDL may outlive main().
+Player& ThePlayer() {
+    static auto* player = new Player;
+    return *player;
+}
+
+// Touched only by play threads, one after the other.
 bool audioStarted = false;
-Clock::time_point nextTry;  // plays before this are skipped
 
 bool AudioReady() {
     if (!audioStarted) {
@@ -119,19 +159,66 @@ bool AudioReady() {
         SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
         SDL_SetMainReady();
         audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!audioStarted) {
-            nextTry = Clock::now() + kRetryPause;
-            return false;
-        }
+        if (!audioStarted) return false;
         SilenceAlsa();
     }
     return true;
 }
 
-void OpenFailed() {
+void StopAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted = false;
-    nextTry = Clock::now() + kRetryPause;
+}
+
+// The whole play, on its play thread; false when the device failed or
+// stalled, so that audio is started afresh by a later try.
+bool PlayOnDevice(const Decoded& sound, Clock::time_point deadline) {
+    if (!AudioReady()) return false;
+    SDL_AudioSpec want{};
+    want.freq = sound.rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = Uint8(sound.channels);
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts if the hardware differs, so what it is
+    // handed is exactly the decoded image.
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        StopAudio();
+        return false;
+    }
+    // Past the deadline the board has gone on without this sound, which
+    // would now come out of place.
+    bool stalled = Clock::now() >= deadline;
+    const Uint32 bytes = Uint32(sound.samples.size() * sizeof(int16_t));
+    if (!stalled && SDL_QueueAudio(device, sound.samples.data(), bytes) == 0) {
+        SDL_PauseAudioDevice(device, 0);
+        const Uint32 buffer_ms = Uint32(uint64_t(have.samples) * 1000 / uint64_t(std::max(have.freq, 1)));
+        const auto drained = deadline - kCloseAllowance;
+        while (SDL_GetQueuedAudioSize(device) > 0 && Clock::now() < drained) SDL_Delay(5);
+        stalled = SDL_GetQueuedAudioSize(device) > 0;
+        // The last buffer handed to the device is still sounding.
+        SDL_Delay(2 * buffer_ms + 10);
+    }
+    SDL_CloseAudioDevice(device);
+    stalled = stalled || Clock::now() >= deadline;
+    if (stalled) StopAudio();
+    return !stalled;
+}
+
+// At exit the C library writes out what every open C stream still holds,
+// whoever else is writing to it; SDL's disk driver writes through one, so a
+// play thread stuck in that write would hold the exit forever. While a play
+// thread is stuck, the process ends at once instead, with its status, once
+// the program's own output is out.
+void EndAtOnceIfStuck(int status, void*) {
+    Player& player = ThePlayer();
+    std::unique_lock<std::mutex> hold(player.lock);
+    if (!player.playing) return;
+    hold.unlock();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
 }
 
 SoundPlayer installedPlayer;
@@ -147,40 +234,37 @@ void PlaySoundImage(const QByteArray& image) {
         installedPlayer(image);
         return;
     }
-    if (Clock::now() < nextTry) return;
+    Player& player = ThePlayer();
+    {
+        std::lock_guard<std::mutex> hold(player.lock);
+        if (player.playing || Clock::now() < player.nextTry) return;
+    }
     Decoded sound;
     if (!Decode(image, sound)) return;
-    if (!AudioReady()) return;
+    const auto length = std::chrono::milliseconds(uint64_t(sound.samples.size() / size_t(sound.channels)) *
+                                                  1000 / uint64_t(sound.rate));
+    const auto deadline = Clock::now() + length + kDeadlineMargin;
 
-    SDL_AudioSpec want{};
-    want.freq = sound.rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = Uint8(sound.channels);
-    want.samples = 1024;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts if the hardware differs, so what it is
-    // handed is exactly the decoded image.
-    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
-        OpenFailed();
+    std::unique_lock<std::mutex> hold(player.lock);
+    player.playing = true;
+    try {
+        std::thread([sound = std::move(sound), deadline, &player] {
+            const bool played = PlayOnDevice(sound, deadline);
+            std::lock_guard<std::mutex> done(player.lock);
+            if (!played) player.nextTry = Clock::now() + kRetryPause;
+            player.playing = false;
+            player.ended.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: this sound is skipped, as with no device.
+        player.playing = false;
         return;
     }
-    const Uint32 bytes = Uint32(sound.samples.size() * sizeof(int16_t));
-    if (SDL_QueueAudio(device, sound.samples.data(), bytes) == 0) {
-        SDL_PauseAudioDevice(device, 0);
-        const Uint32 frames = Uint32(sound.samples.size() / size_t(sound.channels));
-        const Uint32 length_ms = Uint32(uint64_t(frames) * 1000 / uint64_t(sound.rate));
-        const Uint32 buffer_ms = Uint32(uint64_t(have.samples) * 1000 / uint64_t(std::max(have.freq, 1)));
-        // A device that stops consuming must not hang the game. The margin
-        // covers a sound server that takes its time to start a stream (an
-        // idle PulseAudio sink waits about 2 s before it takes the second
-        // buffer), so a slow start never cuts the end of a sound.
-        const Uint64 deadline = SDL_GetTicks64() + length_ms + 5000;
-        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline) SDL_Delay(5);
-        // The last buffer handed to the device is still sounding.
-        SDL_Delay(2 * buffer_ms + 10);
-    }
-    SDL_CloseAudioDevice(device);
+    // Synchronous as the board needs it: back when the sound has ended, or
+    // at the deadline when the device stopped taking it.
+    if (player.ended.wait_until(hold, deadline, [&player] { return !player.playing; })) return;
+    static std::once_flag guarded;
+    std::call_once(guarded, [] { on_exit(EndAtOnceIfStuck, nullptr); });
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // The platform layer: sounds from memory, resources, settings path, network
 // and browser hooks, the About box; and one board sound played through the
 // real player, where every other suite only records what the board plays.
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDialog>
@@ -13,9 +15,11 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "board/frmVesko.h"
@@ -32,6 +36,7 @@ namespace {
 
 const char kPlayWithoutDevice[] = "--play-without-device";
 const char kPlayUntilSoundReturns[] = "--play-until-sound-returns";
+const char kPlayOnStuckDevice[] = "--play-on-stuck-device";
 
 struct Decoded {
     int rate = 0, channels = 0, format = 0;
@@ -127,6 +132,51 @@ QByteArray ShortTone() {
         put(sample, 2);
     }
     return image;
+}
+
+// Reads everything written into a pipe, on a thread of its own, until
+// Finish(); a writer may come and go meanwhile.
+class PipeDrain {
+public:
+    explicit PipeDrain(int fd) : fd_(fd), reader_([this] { Run(); }) {}
+    ~PipeDrain() { Finish(); }
+    QByteArray Finish() {
+        stop_ = true;
+        if (reader_.joinable()) reader_.join();
+        return read_;
+    }
+
+private:
+    void Run() {
+        char block[65536];
+        for (;;) {
+            const bool last = stop_;
+            ssize_t got;
+            while ((got = read(fd_, block, sizeof block)) > 0) read_.append(block, got);
+            if (last) return;
+            QThread::msleep(2);
+        }
+    }
+    const int fd_;
+    std::atomic<bool> stop_{false};
+    QByteArray read_;
+    std::thread reader_;
+};
+
+// One line of a child's standard output, without its line end, or a note
+// that none came within the time.
+QByteArray LineFrom(QProcess& child, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!child.canReadLine() && clock.elapsed() < ms) child.waitForReadyRead(50);
+    if (!child.canReadLine()) return "(no line within " + QByteArray::number(ms) + " ms)";
+    return child.readLine().trimmed();
+}
+
+// The number after a child's word on its line ("first 5534"), -1 when the
+// line is another.
+qint64 Reported(const QByteArray& line, const QByteArray& word) {
+    return line.startsWith(word + ' ') ? line.mid(word.size() + 1).toLongLong() : -1;
 }
 
 // Everything written to the standard error stream while fn runs.
@@ -352,6 +402,68 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
+    // A device that stops taking data never hangs the game: the play that
+    // finds it out ends at its deadline (the sound's 0.53 s and 5 s), later
+    // plays return at once, and the player can still quit. When the device
+    // takes data again, so does a later play. The device is SDL's disk
+    // driver writing into a pipe whose far end is held open and not read
+    // (it takes the first 4 KiB: a sound server that hangs mid-stream), or
+    // is not open at all (the open itself never returns). In a child process
+    // with a time bound, so that a hang fails the case instead of the suite.
+    void stuckDeviceNeverHangsTheGame_data() {
+        QTest::addColumn<bool>("heldOpen");
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("takes the first bytes, then no more") << true << false;
+        QTest::newRow("never opens") << false << false;
+        QTest::newRow("takes data again") << true << true;
+    }
+    void stuckDeviceNeverHangsTheGame() {
+        QFETCH(bool, heldOpen);
+        QFETCH(bool, readAgain);
+        const QString fifo = dir->filePath("device");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const int farEnd = heldOpen ? open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK) : -1;
+        const auto closeFarEnd = qScopeGuard([farEnd] {
+            if (farEnd >= 0) close(farEnd);
+        });
+        if (heldOpen) QVERIFY(farEnd >= 0 && fcntl(farEnd, F_SETPIPE_SZ, 4096) >= 0);
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SDL_AUDIODRIVER", "disk");
+        env.insert("SDL_DISKAUDIOFILE", fifo);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {kPlayOnStuckDevice, readAgain ? "read-again" : "quit"});
+
+        const QByteArray first = LineFrom(child, 20000);
+        const qint64 firstMs = Reported(first, "first");
+        QVERIFY2(firstMs >= 0 && firstMs < 5530 + 1500, first.constData());
+        const QByteArray later = LineFrom(child, 5000);
+        const qint64 laterMs = Reported(later, "later");
+        QVERIFY2(laterMs >= 0 && laterMs < 500, later.constData());
+
+        std::unique_ptr<PipeDrain> drain;
+        if (readAgain) {
+            drain = std::make_unique<PipeDrain>(farEnd);
+            child.write("reading\n");
+            const QByteArray back = LineFrom(child, 25000);
+            QVERIFY2(Reported(back, "back") >= 0, back.constData());
+        }
+        // The child quits as the game does; nothing may hold it.
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardError(), QByteArray());
+        if (readAgain) {
+            const Decoded tone = DecodeFile(ShortTone(), dir->path());
+            const QByteArray samples(reinterpret_cast<const char*>(tone.samples.data()),
+                                     qsizetype(tone.samples.size() * sizeof(int16_t)));
+            QVERIFY(!samples.isEmpty());
+            QVERIFY(drain->Finish().contains(samples));
+        }
+    }
+
     // The board's sounds reach the device: a request, its timer's tick, the
     // samples written by SDL's disk driver.
     void boardSoundReachesTheDevice() {
@@ -517,6 +629,45 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", QFile::exists(output) ? "back" : "still silent");
         return 0;
+    }
+    if (argc == 3 && QByteArray(argv[1]) == kPlayOnStuckDevice) {
+        QCoreApplication app(argc, argv);
+        const bool readAgain = QByteArray(argv[2]) == "read-again";
+        // The plays run from the event loop, and the child leaves it as the
+        // game does when the player quits.
+        QTimer::singleShot(0, [readAgain] {
+            const QByteArray miss = platform::LoadResourceData(104);
+            QElapsedTimer clock;
+            clock.start();
+            platform::PlaySoundImage(miss);
+            std::printf("first %lld\n", static_cast<long long>(clock.elapsed()));
+            clock.start();
+            platform::PlaySoundImage(miss);
+            std::printf("later %lld\n", static_cast<long long>(clock.elapsed()));
+            std::fflush(stdout);
+            if (readAgain) {
+                char line[64];
+                if (!std::fgets(line, sizeof line, stdin)) return QCoreApplication::exit(1);
+                // A play that reached a device lasts at least the tone's 50 ms.
+                const QByteArray tone = ShortTone();
+                QElapsedTimer play;
+                bool back = false;
+                clock.start();
+                while (!back && clock.elapsed() < 20000) {
+                    play.start();
+                    platform::PlaySoundImage(tone);
+                    back = play.elapsed() >= 45;
+                    if (!back) QThread::msleep(20);
+                }
+                if (back)
+                    std::printf("back %lld\n", static_cast<long long>(clock.elapsed()));
+                else
+                    std::printf("still silent\n");
+                std::fflush(stdout);
+            }
+            QCoreApplication::exit(0);
+        });
+        return app.exec();
     }
     QApplication app(argc, argv);
     PlatformTest test;
