@@ -4,20 +4,22 @@
 // measures the same bytes.
 //
 //   bench_picture_files DIR
-// libjpeg's header takes FILE and size_t from these.
-#include <jpeglib.h>
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
+
+// libjpeg's header needs FILE and size_t declared before it.
+// clang-format off
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 namespace {
 

@@ -13,11 +13,13 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-// libjpeg's header takes FILE and size_t from these.
-#include <jpeglib.h>
 
+// libjpeg's header needs FILE and size_t declared before it.
+// clang-format off
 #include <cstddef>
 #include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 namespace platform {
 

@@ -15,11 +15,13 @@
 #include <cstdlib>
 #include <random>
 #include <vector>
-// libjpeg's header takes FILE and size_t from these.
-#include <jpeglib.h>
 
+// libjpeg's header needs FILE and size_t declared before it.
+// clang-format off
 #include <cstddef>
 #include <cstdio>
+#include <jpeglib.h>
+// clang-format on
 
 namespace pictures {
 
