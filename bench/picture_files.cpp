@@ -187,6 +187,14 @@ QByteArray Header(int frameMarker, int width, int height, int components, const 
            Segment(0xC4, dht) + Segment(0xDA, sos);
 }
 
+// A small picture after `count` segments of the given marker, each as long
+// as a segment can be.
+QByteArray WithSegments(int marker, int count) {
+    const QByteArray body = QByteArray("Exif\0\0", 6) + QByteArray(65527, 'A');
+    QByteArray picture = Header(0xC0, 640, 480, 3, {});
+    return picture.left(2) + Segment(marker, body).repeated(count) + picture.mid(2);
+}
+
 bool WriteBytes(const QString& folder, const char* name, const QByteArray& bytes) {
     QFile f(folder + "/" + name);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -230,10 +238,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const bool ok = WriteBytes(folder, "header-cmyk-progressive-5790.jpg", Header(0xC2, 5790, 5790, 4, {})) &&
-                    WriteBytes(folder, "header-exif6-baseline-5790.jpg",
-                               Header(0xC0, 5790, 5790, 3, ExifOrientation(6))) &&
-                    WriteBytes(folder, "header-baseline-16384x8192.jpg", Header(0xC0, 16384, 8192, 3, {})) &&
-                    WriteBytes(folder, "header-arithmetic-16384x8192.jpg", Header(0xC9, 16384, 8192, 3, {}));
+    const bool ok =
+        WriteBytes(folder, "header-cmyk-progressive-5790.jpg", Header(0xC2, 5790, 5790, 4, {})) &&
+        WriteBytes(folder, "header-exif6-baseline-5790.jpg",
+                   Header(0xC0, 5790, 5790, 3, ExifOrientation(6))) &&
+        WriteBytes(folder, "header-baseline-16384x8192.jpg", Header(0xC0, 16384, 8192, 3, {})) &&
+        WriteBytes(folder, "header-arithmetic-16384x8192.jpg", Header(0xC9, 16384, 8192, 3, {})) &&
+        WriteBytes(folder, "segments-1000-comments.jpg", WithSegments(0xFE, 1000)) &&
+        WriteBytes(folder, "segments-1000-exif.jpg", WithSegments(0xE1, 1000));
     return ok ? 0 : 1;
 }

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageIOHandler>
-#include <QImageReader>
 #include <QRect>
 #include <QScreen>
 #include <QTransform>
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <memory>
 
 // libjpeg's header needs FILE and size_t declared before it.
 // clang-format off
@@ -125,6 +125,9 @@ struct Decoding {
     jpeg_progress_mgr progress{};
     FileSource source{};
     qint64 fileBytes = 0;
+    bool app1Seen = false;
+    int exifLength = 0;
+    JOCTET exif[65536];  // the first APP1 segment, where EXIF data must be
     int scansCounted = 0;
     qint64 visits = 0;
     QImageIOHandler::Transformations turn;
@@ -135,6 +138,96 @@ struct Decoding {
 
     ~Decoding() { jpeg_destroy_decompress(&cinfo); }
 };
+
+// The next byte inside a marker segment, as libjpeg's own marker readers
+// take it; past the end of the file they are those of the end marker.
+int NextByte(j_decompress_ptr cinfo) {
+    jpeg_source_mgr* src = cinfo->src;
+    if (src->bytes_in_buffer == 0) src->fill_input_buffer(cinfo);
+    --src->bytes_in_buffer;
+    return *src->next_input_byte++;
+}
+
+// Keeps the first APP1 segment, for its EXIF orientation, and passes over
+// the others: a file may hold a thousand segments of 64 kB each.
+boolean KeepFirstApp1(j_decompress_ptr cinfo) {
+    auto* d = static_cast<Decoding*>(cinfo->client_data);
+    const int high = NextByte(cinfo);
+    const int length = (high << 8 | NextByte(cinfo)) - 2;
+    if (length <= 0) return TRUE;
+    if (d->app1Seen) {
+        SkipInput(cinfo, length);
+        return TRUE;
+    }
+    d->app1Seen = true;
+    d->exifLength = length;
+    for (int i = 0; i < length; ++i) d->exif[i] = JOCTET(NextByte(cinfo));
+    return TRUE;
+}
+
+// The orientation that the EXIF data in the first APP1 segment gives, read
+// as Qt's reader reads it, 1 to 8; 0 for none or one that makes no sense.
+int ExifOrientation(const JOCTET* segment, int length) {
+    if (length < 14 || std::memcmp(segment, "Exif\0\0", 6) != 0) return 0;
+    const JOCTET* tiff = segment + 6;
+    const qint64 size = length - 6;
+    bool little;
+    if (tiff[0] == 'I' && tiff[1] == 'I')
+        little = true;
+    else if (tiff[0] == 'M' && tiff[1] == 'M')
+        little = false;
+    else
+        return 0;
+    auto u16 = [&](qint64 at) -> qint64 {
+        if (at < 0 || at + 2 > size) return -1;
+        return little ? tiff[at] | tiff[at + 1] << 8 : tiff[at] << 8 | tiff[at + 1];
+    };
+    auto u32 = [&](qint64 at) -> qint64 {
+        const qint64 a = u16(at), b = u16(at + 2);
+        if (a < 0 || b < 0) return -1;
+        return little ? a | b << 16 : a << 16 | b;
+    };
+    if (u16(2) != 0x2A) return 0;
+    qint64 offset = u32(4);
+    qint64 at = 8;
+    // The directories are read forwards only, so the walk ends.
+    while (at < size && offset >= at) {
+        at = offset;
+        qint64 entries = u16(at);
+        if (entries < 0) return 0;
+        for (at += 2; entries > 0; --entries, at += 12) {
+            if (u16(at) != 0x0112) continue;
+            const qint64 value = u16(at + 8);
+            return u16(at + 2) == 3 && u32(at + 4) == 1 && value >= 1 && value <= 8 ? int(value) : 0;
+        }
+        offset = u32(at);
+        at += 4;
+        if (offset <= 0) break;
+    }
+    return 0;
+}
+
+// The turn that puts a picture of that orientation upright.
+QImageIOHandler::Transformations TurnOf(int orientation) {
+    switch (orientation) {
+        case 2:
+            return QImageIOHandler::TransformationMirror;
+        case 3:
+            return QImageIOHandler::TransformationRotate180;
+        case 4:
+            return QImageIOHandler::TransformationFlip;
+        case 5:
+            return QImageIOHandler::TransformationFlipAndRotate90;
+        case 6:
+            return QImageIOHandler::TransformationRotate90;
+        case 7:
+            return QImageIOHandler::TransformationMirrorAndRotate90;
+        case 8:
+            return QImageIOHandler::TransformationRotate270;
+        default:
+            return QImageIOHandler::TransformationNone;
+    }
+}
 
 // Called by libjpeg at least once in each scan: the scans read so far, and
 // what they cost, stay within the bounds. A picture of one scan is decoded
@@ -224,8 +317,10 @@ bool Decode(Decoding& d) {
     d.source.mgr.resync_to_restart = jpeg_resync_to_restart;
     d.source.mgr.term_source = TermSource;
     d.cinfo.src = &d.source.mgr;
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, KeepFirstApp1);
 
     jpeg_read_header(&d.cinfo, TRUE);
+    d.turn = TurnOf(ExifOrientation(d.exif, d.exifLength));
     if (qint64(d.cinfo.image_width) * d.cinfo.image_height > MaxPixels) return false;
     if (d.cinfo.arith_code && d.fileBytes > MaxArithmeticBytes) return false;
     Samples kind;
@@ -312,25 +407,18 @@ Picture LoadPicture(const QString& path, QSize previewFrame) {
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) return {};
     if (!file.peek(3).startsWith("\xFF\xD8\xFF")) return {};
 
-    Decoding d;
-    d.fileBytes = file.size();
-    {
-        // Qt reads the orientation from the EXIF data, as it always has.
-        QImageReader reader(&file, "jpeg");
-        reader.setDecideFormatFromContent(false);
-        d.turn = reader.transformation();
-    }
-    if (!file.seek(0)) return {};
-    d.source.file = &file;
-    d.source.left = MaxFileBytes;
-    d.screen = LargestScreen();
-    d.preview = (QSizeF(previewFrame) * HighestPixelRatio()).toSize();
-    if (!Decode(d)) return {};
+    auto d = std::make_unique<Decoding>();
+    d->fileBytes = file.size();
+    d->source.file = &file;
+    d->source.left = MaxFileBytes;
+    d->screen = LargestScreen();
+    d->preview = (QSizeF(previewFrame) * HighestPixelRatio()).toSize();
+    if (!Decode(*d)) return {};
 
     Picture picture;
-    picture.shown = QPixmap::fromImage(Upright(std::move(d.shown), d.turn));
+    picture.shown = QPixmap::fromImage(Upright(std::move(d->shown), d->turn));
     picture.whole =
-        d.whole.isNull() ? picture.shown : QPixmap::fromImage(Upright(std::move(d.whole), d.turn));
+        d->whole.isNull() ? picture.shown : QPixmap::fromImage(Upright(std::move(d->whole), d->turn));
     if (picture.shown.isNull() || picture.whole.isNull()) return {};
     return picture;
 }

@@ -158,6 +158,14 @@ inline QByteArray Header(int width, int height, int components, bool progressive
            Segment(0xDA, sos);
 }
 
+// The JPEG with `count` segments of the given marker, each as long as a
+// segment can be, after its start: nearly 64 MB of what no picture needs.
+inline QByteArray WithSegments(const QByteArray& jpeg, int marker, int count) {
+    const QByteArray body =
+        marker == 0xE1 ? QByteArray("Exif\0\0", 6) + QByteArray(65527, 'A') : QByteArray(65533, 'A');
+    return jpeg.left(2) + Segment(marker, body).repeated(count) + jpeg.mid(2);
+}
+
 inline bool Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();

@@ -261,6 +261,11 @@ private slots:
         QTest::newRow("128 Mi pixels, turned") << pictures::Header(8192, 16384, 3, false, false, 8) << true;
         QTest::newRow("a photo, progressive")
             << pictures::Encode(pictures::Photo(QSize(4000, 3000)), {90, true}) << true;
+        // Qt's reader kept every such segment, and each comment twice more
+        // as text.
+        const QByteArray small = pictures::Encode(pictures::Photo(QSize(40, 30)));
+        QTest::newRow("1000 comment segments") << pictures::WithSegments(small, 0xFE, 1000) << true;
+        QTest::newRow("1000 EXIF segments") << pictures::WithSegments(small, 0xE1, 1000) << true;
     }
     // The whole process stays far below the bound while the file is taken
     // or refused, the decoder's memory and every copy of the picture
