@@ -200,27 +200,18 @@ inline QByteArray PngDeclaringTwoGigabytes() {
 }
 
 // Writes the picture file of one kind; false when it could not.
-//   jpeg, progressive   40 x 30 JPEGs, baseline and progressive
-//   photo WxH           a baseline JPEG of that size
-//   png                 a real PNG, named as whatever the caller names it
+//   jpeg                a 40 x 30 JPEG
 //   png bomb            PngDeclaringTwoGigabytes()
 //   sparse              a JPEG start and then zeros, 64 GiB of them
 //   claims WxH          a baseline header claiming W x H, with no data
 //   many scans          a progressive JPEG with 200 scans more
 inline bool Make(const QString& kind, const QString& path) {
-    auto size = [&](int from) {
-        const QStringList wh = kind.mid(from).split(QLatin1Char('x'));
-        return QSize(wh.value(0).toInt(), wh.value(1).toInt());
-    };
     if (kind == QLatin1String("jpeg")) return Write(path, Encode(Photo(QSize(40, 30))));
-    if (kind == QLatin1String("progressive")) return Write(path, Encode(Photo(QSize(40, 30)), {90, true}));
-    if (kind.startsWith(QLatin1String("photo "))) return Write(path, Encode(Photo(size(6))));
-    if (kind == QLatin1String("png")) return Photo(QSize(40, 30)).save(path, "PNG");
     if (kind == QLatin1String("png bomb")) return Write(path, PngDeclaringTwoGigabytes());
     if (kind == QLatin1String("sparse")) return WritePadded(path, "\xFF\xD8", qint64(64) << 30);
     if (kind.startsWith(QLatin1String("claims "))) {
-        const QSize s = size(7);
-        return Write(path, Header(s.width(), s.height(), 3, false));
+        const QStringList size = kind.mid(7).split(QLatin1Char('x'));
+        return Write(path, Header(size.value(0).toInt(), size.value(1).toInt(), 3, false));
     }
     if (kind == QLatin1String("many scans"))
         return Write(path, RepeatLastScan(Encode(Photo(QSize(64, 64)), {90, true}), 200));
