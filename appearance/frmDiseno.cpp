@@ -41,8 +41,8 @@ void frmDiseño::setupWindow() {
     setBorderStyle(tk::vbFixedSingle);
     setMinButton(false);
     setMaxButton(false);
-    setWidth(8895);
-    setHeight(5895);
+    setWidth(DesignWidth);
+    setHeight(DesignHeight);
     setCenterOnScreen(true);
 
     cmdOk.setCaption(QStringLiteral("GUARDAR"));

@@ -40,6 +40,9 @@ public:
     // The preview cells and their underlines by number, 1 to 6.
     tk::Label& Cell(int i);
     tk::Line& Underline(int i);
+    // The window's size, in twips.
+    static constexpr int DesignWidth = 8895;
+    static constexpr int DesignHeight = 5895;
     // True while the go button shows its go look (else the refresh look).
     bool GoLook() const;
     // A background picture file as the board and this window keep it: what

@@ -95,7 +95,12 @@ void frmDiseño::paintAddressBar(tk::Color c) {
 }
 
 platform::Picture frmDiseño::LoadBackground(const QString& path) {
-    return platform::LoadPicture(path, QSize(tk::toPixels(PreviewWidth), tk::toPixels(PreviewHeight)));
+    // The two windows that draw the picture from their corner: neither can
+    // show more of it than this, even on a screen smaller than they are.
+    const QSize windows(tk::toPixels(std::max(frmVesko::ClientWidth, DesignWidth)),
+                        tk::toPixels(std::max(frmVesko::ClientHeight, DesignHeight)));
+    return platform::LoadPicture(path, windows,
+                                 QSize(tk::toPixels(PreviewWidth), tk::toPixels(PreviewHeight)));
 }
 
 void frmDiseño::showPicture(const platform::Picture& picture) {

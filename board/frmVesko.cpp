@@ -33,7 +33,7 @@ void frmVesko::setupWindow() {
     setWindowIcon(QApplication::windowIcon());
     setBorderStyle(tk::vbSizable);
     setMaxButton(false);
-    setClientSize(12255, 5175);
+    setClientSize(ClientWidth, ClientHeight);
     setCenterOnScreen(true);
 }
 

@@ -103,6 +103,9 @@ public:
 
     // Wrong characters that bring the figure down: one strike box each.
     static constexpr int StrikeCount = 8;
+    // The client area, in twips: all the background picture can cover.
+    static constexpr int ClientWidth = 12255;
+    static constexpr int ClientHeight = 5175;
 
     // Round state held by the board.
     int16_t RevealedCount = 0;

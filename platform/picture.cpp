@@ -131,7 +131,7 @@ struct Decoding {
     int scansCounted = 0;
     qint64 visits = 0;
     QImageIOHandler::Transformations turn;
-    QSize screen;   // the largest screen, in logical pixels
+    QSize screen;   // the largest screen or window, in logical pixels
     QSize preview;  // the preview frame, in device pixels, upright
     QImage shown;   // before the turn
     QImage whole;   // before the turn; null when `shown` is the whole picture
@@ -401,7 +401,7 @@ qreal HighestPixelRatio() {
 
 }  // namespace
 
-Picture LoadPicture(const QString& path, QSize previewFrame) {
+Picture LoadPicture(const QString& path, QSize windows, QSize previewFrame) {
     if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) return {};
@@ -411,7 +411,7 @@ Picture LoadPicture(const QString& path, QSize previewFrame) {
     d->fileBytes = file.size();
     d->source.file = &file;
     d->source.left = MaxFileBytes;
-    d->screen = LargestScreen();
+    d->screen = LargestScreen().expandedTo(windows);
     d->preview = (QSizeF(previewFrame) * HighestPixelRatio()).toSize();
     if (!Decode(*d)) return {};
 

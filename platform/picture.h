@@ -11,7 +11,8 @@ namespace platform {
 // small frame. Neither needs the whole picture at its own size.
 struct Picture {
     // The top-left part of the upright picture at its own size, as far as
-    // the largest screen reaches: the whole picture when it fits.
+    // the largest screen reaches, or the windows that draw it where they
+    // are larger: the whole picture when it fits.
     QPixmap shown;
     // All of the upright picture for a stretched preview: `shown` itself
     // when that is the whole picture, else the picture taken at every n-th
@@ -22,13 +23,14 @@ struct Picture {
 };
 
 // Loads a background picture file: a JPEG, turned upright as its EXIF
-// orientation says. `previewFrame` is the logical size of the frame that
-// the preview stretches `whole` into. A null picture when the path is not
+// orientation says. `windows` is the largest logical size of a window that
+// draws `shown` from its corner, `previewFrame` that of the frame that the
+// preview stretches `whole` into. A null picture when the path is not
 // a plain file (a pipe in its place would block the window) or holds no
 // readable JPEG, and when the file would cost more than a picture is worth:
 // over 64 MB, more scans than any camera or editor writes, or a decoder
 // that would need more memory or time than a background may take. Whatever
 // the file, the load takes a bounded time and memory.
-Picture LoadPicture(const QString& path, QSize previewFrame);
+Picture LoadPicture(const QString& path, QSize windows, QSize previewFrame);
 
 }  // namespace platform

@@ -195,7 +195,9 @@ private slots:
         const QString path = m_pics + "/big.jpg";
         QVERIFY(pictures::Write(path, pictures::Encode(pictures::Photo(QSize(1600, 1200)))));
         const QImage full = QPixmap::fromImage(QImage(path)).toImage();
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        // The screen, or the board's width and this window's height where
+        // they pass it.
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size().expandedTo(QSize(817, 393));
         DesignFolder = m_pics;
         frmVesko& board = frmVesko::instance();
         for (int opening = 1; opening <= 2; ++opening) {

@@ -839,7 +839,9 @@ private slots:
         writeSettings(QFile::encodeName(pic) + "\r\n/\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
         frmVesko& b = loadBoard();
         QCOMPARE(b.lblStatus.BackColor(), RGB(0, 0, 255));
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        // The screen, or the board's width and the appearance window's
+        // height where they pass it.
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size().expandedTo(QSize(817, 393));
         const QImage full = QPixmap::fromImage(QImage(pic)).toImage();
         QCOMPARE(b.Picture().toImage(), full.copy(QRect(QPoint(0, 0), full.size().boundedTo(screen))));
         QCOMPARE(b.Background().shown.cacheKey(), b.Picture().cacheKey());

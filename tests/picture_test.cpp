@@ -27,11 +27,19 @@ namespace {
 
 const char kLoadAndReportPeak[] = "--load-and-report-peak";
 
-// The appearance window's preview frame, in pixels.
+// The largest window that draws the picture from its corner (wider than
+// the offscreen screen), and the appearance window's preview frame.
+const QSize kWindows(817, 393);
 const QSize kFrame(401, 175);
 
-QSize Screen() {
-    return QGuiApplication::primaryScreen()->geometry().size();
+platform::Picture Load(const QString& path) {
+    return platform::LoadPicture(path, kWindows, kFrame);
+}
+
+// The part of a picture that a window can show: as large as the screen,
+// or the window where that is larger.
+QSize Shown() {
+    return QGuiApplication::primaryScreen()->geometry().size().expandedTo(kWindows);
 }
 
 // The picture as Qt's reader gives it, as stored or turned upright, and as
@@ -94,7 +102,7 @@ private slots:
         QTest::addColumn<bool>("grey");
         QTest::addColumn<pictures::Coding>("coding");
         const QSize small(120, 90);
-        const QSize large = Screen() + QSize(230, 170);
+        const QSize large = Shown() + QSize(230, 170);
         for (const QSize& size : {small, large}) {
             const char* which = size == small ? "fits" : "larger than the screen";
             auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", which, name); };
@@ -129,16 +137,16 @@ private slots:
         const QImage upright = QtReads(path, true);
         QVERIFY(!upright.isNull());
 
-        const platform::Picture picture = platform::LoadPicture(path, kFrame);
+        const platform::Picture picture = Load(path);
         QVERIFY(!picture.isNull());
         const QImage shown = picture.shown.toImage();
         QCOMPARE(shown.format(), upright.format());
-        if (upright.width() <= Screen().width() && upright.height() <= Screen().height()) {
+        if (upright.width() <= Shown().width() && upright.height() <= Shown().height()) {
             QCOMPARE(shown, upright);
             QCOMPARE(picture.whole.cacheKey(), picture.shown.cacheKey());
             return;
         }
-        QCOMPARE(shown, upright.copy(QRect(QPoint(0, 0), upright.size().boundedTo(Screen()))));
+        QCOMPARE(shown, upright.copy(QRect(QPoint(0, 0), upright.size().boundedTo(Shown()))));
 
         const QImage whole = picture.whole.toImage();
         QVERIFY(whole.width() >= kFrame.width() && whole.height() >= kFrame.height());
@@ -159,9 +167,9 @@ private slots:
     void panoramaKeepsItsPreviewSmall() {
         const QString path = file("panorama.jpg");
         QVERIFY(pictures::Write(path, pictures::Encode(pictures::Photo(QSize(60000, 96)))));
-        const platform::Picture picture = platform::LoadPicture(path, kFrame);
+        const platform::Picture picture = Load(path);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.shown.size(), QSize(Screen().width(), 96));
+        QCOMPARE(picture.shown.size(), QSize(Shown().width(), 96));
         QVERIFY(qint64(picture.whole.width()) * picture.whole.height() <= 4 * 1024 * 1024);
         QCOMPARE(picture.whole.width(), 30000);
         QCOMPARE(picture.whole.height(), 48);
@@ -235,18 +243,18 @@ private slots:
             QVERIFY(pictures::Write(path, bytes));
         QElapsedTimer clock;
         clock.start();
-        const platform::Picture picture = platform::LoadPicture(path, kFrame);
+        const platform::Picture picture = Load(path);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed()) + " ms"));
         QCOMPARE(!picture.isNull(), taken);
         QCOMPARE(picture.whole.isNull(), picture.shown.isNull());
     }
 
     void whatIsNoPictureFileIsRefused() {
-        QVERIFY(platform::LoadPicture(dir->path(), kFrame).isNull());
-        QVERIFY(platform::LoadPicture(file("none.jpg"), kFrame).isNull());
+        QVERIFY(Load(dir->path()).isNull());
+        QVERIFY(Load(file("none.jpg")).isNull());
         const QString fifo = file("fifo.jpg");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QVERIFY(platform::LoadPicture(fifo, kFrame).isNull());
+        QVERIFY(Load(fifo).isNull());
     }
 
     void memoryStaysBounded_data() {
@@ -294,7 +302,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == kLoadAndReportPeak) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        const platform::Picture picture = platform::LoadPicture(QString::fromLocal8Bit(argv[2]), kFrame);
+        const platform::Picture picture = Load(QString::fromLocal8Bit(argv[2]));
         std::printf("%s %lld\n", picture.isNull() ? "refused" : "taken", pictures::PeakResidentKb());
         return 0;
     }
