@@ -75,16 +75,17 @@ QRect deviceRect(const QWidget& w, const QRect& r) {
 }
 
 // The control as its window paints it, over `back`: rendered with its
-// children at its own place within a device pixel. `origin` is where the
-// image's corner lies on the window's device, `offset` where the control
-// lies in the image, in logical pixels.
+// children at its own place within a device pixel, and with what its
+// container draws over it when `inContainer` (the keyboard's outlines over
+// its keys). `origin` is where the image's corner lies on the window's
+// device, `offset` where the control lies in the image, in logical pixels.
 struct Shot {
     QImage image;
     QPoint origin;
     QPoint offset;
 };
 
-Shot shot(QWidget& w, QRgb back) {
+Shot shot(QWidget& w, QRgb back, bool inContainer = false) {
     const QPoint at = w.mapTo(w.window(), QPoint());
     const QPoint offset(withinFour(at.x()), withinFour(at.y()));
     const qreal s = ratio();
@@ -92,7 +93,10 @@ Shot shot(QWidget& w, QRgb back) {
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(s);
     image.fill(back);
-    w.render(&image, offset, QRegion(), QWidget::DrawChildren);
+    if (inContainer)
+        w.parentWidget()->render(&image, offset, QRegion(w.geometry()), QWidget::DrawChildren);
+    else
+        w.render(&image, offset, QRegion(), QWidget::DrawChildren);
     return {image, QPoint(qRound((at.x() - offset.x()) * s), qRound((at.y() - offset.y()) * s)), offset};
 }
 
@@ -219,13 +223,30 @@ Place facePlace(tk::OptionButton& button, const QString& text) {
                  [&button](const QString& t) { button.setCaption(t); });
 }
 
-// The ink of the place's text as its control shows it: what the text
-// changes on the control within the room the text has.
-Ink shownInk(const Place& at, const QString& text, const QRect& area) {
+// The ink of the place's text as its window shows it: what the text
+// changes on the control within the room the text has, under whatever the
+// window draws over it; and the control as it shows without the text.
+struct Seen {
+    Ink ink;
+    Shot blank;
+};
+
+Seen shownInk(const Place& at, const QString& text, const QRect& area) {
     at.set(QString());
-    const Shot blank = shot(*at.control, at.back);
+    const Shot blank = shot(*at.control, at.back, true);
     at.set(text);
-    return difference(shot(*at.control, at.back), blank, area);
+    return {difference(shot(*at.control, at.back, true), blank, area), blank};
+}
+
+// Whether the device row y (of the window) is out of sight between the
+// columns of `across`: outside `area`, or covered on the control by what
+// its window draws over it.
+bool outOfSight(const Shot& blank, int y, const QRect& across, const QRect& area, QRgb back) {
+    if (y < area.top() || y > area.bottom()) return true;
+    for (int x = across.left(); x <= across.right(); ++x)
+        if ((blank.image.pixel(x - blank.origin.x(), y - blank.origin.y()) & 0xFFFFFF) == (back & 0xFFFFFF))
+            return false;
+    return true;
 }
 
 // The keyboard's key of a character: its letter and digit keys, "!" for the
@@ -261,8 +282,13 @@ const std::map<QString, std::function<Place(const QString&)>>& places() {
         {"preview cell", [](const QString& t) { return labelPlace(frmDiseño::instance().Cell(5), t); }},
         {"theme bar", [](const QString& t) { return labelPlace(frmVesko::instance().lblTheme, t); }},
         {"theme editor", [](const QString& t) { return boxPlace(frmVesko::instance().txtTheme, t); }},
+        // The picker shows while the phrase is drawn ("AL AZAR"); the typed
+        // theme's box covers it otherwise.
         {"player phrase theme",
-         [](const QString& t) { return labelPlace(frmWord1::instance().lblTheme, t); }},
+         [](const QString& t) {
+             frmWord1::instance().Option2.setValue(true);
+             return labelPlace(frmWord1::instance().lblTheme, t);
+         }},
         {"typed theme", [](const QString& t) { return boxPlace(frmWord1::instance().txtTheme, t); }},
         {"drawn phrase theme", [](const QString& t) { return labelPlace(frmWord2::instance().lblTheme, t); }},
         {"player label", [](const QString& t) { return labelPlace(frmVesko::instance().lblPlayer, t); }},
@@ -349,7 +375,8 @@ private slots:
         QFETCH(QString, text);
         const Place at = places().at(where)(text);
         const QRect area = deviceRect(*at.control, at.inner);
-        const Ink shown = shownInk(at, text, area);
+        const Seen seen = shownInk(at, text, area);
+        const Ink& shown = seen.ink;
         if (at.flags == 0) {
             QVERIFY(sameExtentFromAPoint(*at.control, at.control->font(), text, at.fore, at.back, at.inner,
                                          shown));
@@ -360,9 +387,11 @@ private slots:
         QCOMPARE(shown.box.size(), whole.box.size());
         QCOMPARE(shown.pixels, whole.pixels);
         // Moved by just enough: ink that the layout puts past an edge of the
-        // text's room starts, or ends, on that edge's own device row.
-        if (whole.box.top() < area.top()) QCOMPARE(shown.box.top(), area.top());
-        if (whole.box.bottom() > area.bottom()) QCOMPARE(shown.box.bottom(), area.bottom());
+        // text's room starts, or ends, on the first row in sight.
+        if (whole.box.top() < area.top())
+            QVERIFY(outOfSight(seen.blank, shown.box.top() - 1, shown.box, area, at.back));
+        if (whole.box.bottom() > area.bottom())
+            QVERIFY(outOfSight(seen.blank, shown.box.bottom() + 1, shown.box, area, at.back));
     }
 
     // Text that fits is drawn where the layout alone puts it, after a text

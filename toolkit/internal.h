@@ -81,15 +81,17 @@ DeviceRows inkRows(const QTransform& device, const QRect& area, const QPaintDevi
 // The smallest vertical move, in device pixels, that leaves the fewest rows
 // of ink outside clip; 0 when the ink fits.
 int wholeInkShift(const DeviceRows& ink, const DeviceRows& clip);
-// compute(), the move of a text laid out with flags in a rectangle of the
-// given size at `origin`, worked out once for every place where the same
-// text falls alike within a device pixel.
-int cachedShift(const QString& text, const QFont& font, int flags, const QSize& size,
-                const QTransform& device, const QPointF& origin, const std::function<int()>& compute);
+// compute(), the move of a text laid out with flags in `layout` and kept
+// inside `room`, worked out once for every place where the same text falls
+// alike within a device pixel.
+int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
+                const QTransform& device, const std::function<int()>& compute);
 // QPainter::drawText(r, flags, text), moved by just enough device pixels
-// that the glyphs' real ink of every line lies inside r; text that fits is
-// drawn exactly where drawText puts it.
-void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text);
+// that the glyphs' real ink of every line lies inside r, or inside the part
+// of r that room() gives, which is asked only for a text that may need to
+// move; text that fits is drawn exactly where drawText puts it.
+void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text,
+                   const std::function<QRect()>& room = {});
 // The dotted rectangle of the keyboard focus.
 void drawFocusRect(QPainter& p, const QRect& r);
 

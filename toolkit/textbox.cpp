@@ -163,7 +163,7 @@ void TextBox::placeText() {
         QTransform device = QTransform::fromScale(ratio, ratio);
         device.translate(at.x(), at.y());
         const int flags = int(m_edit->alignment()) | (m_edit->hasFrame() ? 1 << 30 : 0);
-        shift = detail::cachedShift(text, m_edit->font(), flags, m_edit->size(), device, QPointF(),
+        shift = detail::cachedShift(text, m_edit->font(), flags, m_edit->rect(), m_edit->rect(), device,
                                     [&] { return wholeEditShift(*m_edit, text, device); });
     }
     const QMargins margins(0, std::min(0, 2 * shift), 0, std::min(0, -2 * shift));

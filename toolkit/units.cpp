@@ -196,14 +196,15 @@ struct TextPlace {
     QFont font;
     int flags;
     QSize size;
+    QRect room;  // from the layout's corner
     qreal scale;
     int fractionX, fractionY;  // of the place's device position, in 1/1024
     bool operator==(const TextPlace&) const = default;
 };
 
 size_t qHash(const TextPlace& k, size_t seed = 0) {
-    return qHashMulti(seed, k.text, k.font, k.flags, k.size.width(), k.size.height(), k.scale, k.fractionX,
-                      k.fractionY);
+    return qHashMulti(seed, k.text, k.font, k.flags, k.size.width(), k.size.height(), k.room.top(),
+                      k.room.bottom(), k.scale, k.fractionX, k.fractionY);
 }
 
 int fraction(qreal v) {
@@ -212,13 +213,20 @@ int fraction(qreal v) {
 
 }  // namespace
 
-int cachedShift(const QString& text, const QFont& font, int flags, const QSize& size,
-                const QTransform& device, const QPointF& origin, const std::function<int()>& compute) {
+int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
+                const QTransform& device, const std::function<int()>& compute) {
     // Moving a text by whole device pixels moves its ink by as many: the
     // result holds wherever else the same text falls alike within a pixel.
     static QHash<TextPlace, int> known;
-    const QPointF at = device.map(origin);
-    TextPlace key{text, font, flags, size, device.m22(), fraction(at.x()), fraction(at.y())};
+    const QPointF at = device.map(QPointF(layout.topLeft()));
+    TextPlace key{text,
+                  font,
+                  flags,
+                  layout.size(),
+                  room.translated(-layout.topLeft()),
+                  device.m22(),
+                  fraction(at.x()),
+                  fraction(at.y())};
     const auto found = known.constFind(key);
     if (found != known.constEnd()) return *found;
     if (known.size() >= 512) known.clear();
@@ -227,7 +235,8 @@ int cachedShift(const QString& text, const QFont& font, int flags, const QSize& 
     return shift;
 }
 
-void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text) {
+void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text,
+                   const std::function<QRect()>& room) {
     const QFontMetrics fm = p.fontMetrics();
     const QTransform& device = p.deviceTransform();
     // A line that fits r holds all the ink of such a text; in a rectangle
@@ -238,13 +247,14 @@ void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text) 
         p.drawText(r, flags, text);
         return;
     }
-    const int shift = cachedShift(text, p.font(), flags, r.size(), device, r.topLeft(), [&] {
-        const DeviceRows clip = clipRows(device, r);
+    const QRect inside = room ? room() & r : r;
+    const int shift = cachedShift(text, p.font(), flags, r, inside, device, [&] {
+        const DeviceRows clip = clipRows(device, inside);
         const QRectF d = device.mapRect(QRectF(r));
         // Room for a line's height of ink beyond each edge.
-        const int room = int(std::ceil(fm.height() * scale)) + 1;
-        const QRect area(qRound(d.left()), clip.top - room, qRound(d.right()) - qRound(d.left()),
-                         clip.bottom - clip.top + 1 + 2 * room);
+        const int margin = int(std::ceil(fm.height() * scale)) + 1;
+        const QRect area(qRound(d.left()), clip.top - margin, qRound(d.right()) - qRound(d.left()),
+                         clip.bottom - clip.top + 1 + 2 * margin);
         const QFont font = p.font();
         const DeviceRows ink = inkRows(device, area, *p.device(), [&](QPainter& q) {
             q.setFont(font);
@@ -258,7 +268,7 @@ void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text) 
         return;
     }
     p.save();
-    p.setClipRect(r, Qt::IntersectClip);
+    p.setClipRect(inside, Qt::IntersectClip);
     // A move in the device's own pixels, so that "just enough" holds at any
     // device ratio.
     p.translate(0, shift / scale);
