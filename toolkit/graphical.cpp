@@ -86,10 +86,15 @@ void Label::paintEvent(QPaintEvent*) {
     // keyboard frames each key so): marks moved in keep clear of them.
     const auto room = [&] {
         QRect clear = r;
+        const QRect place = geometry();
         const QObjectList& siblings = parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i)
-            if (auto* outline = dynamic_cast<const Shape*>(siblings[i]); outline && !outline->isHidden())
+        // Those made after this label lie above it.
+        for (auto it = siblings.crbegin(); it != siblings.crend() && *it != this; ++it) {
+            if (!(*it)->isWidgetType() || !static_cast<const QWidget*>(*it)->geometry().intersects(place))
+                continue;
+            if (auto* outline = dynamic_cast<const Shape*>(*it); outline && !outline->isHidden())
                 clear = outline->clearOfOutline(*this, clear);
+        }
         return clear;
     };
     detail::drawTextWhole(p, r, int(Qt::TextWordWrap | Qt::AlignTop | horizontal(m_align)), m_caption, room);
