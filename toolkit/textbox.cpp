@@ -92,7 +92,6 @@ int wholeEditShift(const QLineEdit& edit, const QString& text, const QTransform&
     int shift = 0, fewest = lostInPlace;
     for (int s = int(std::floor((best - 1) / scale)); s <= int(std::ceil((best + 1) / scale)); ++s) {
         const int lost = s == 0 ? lostInPlace : laid(s).first;
-
         if (lost < fewest || (lost == fewest && std::abs(s) < std::abs(shift))) {
             fewest = lost;
             shift = s;
@@ -162,6 +161,7 @@ void TextBox::placeText() {
         const QPoint at = m_edit->mapTo(m_edit->window(), QPoint());
         QTransform device = QTransform::fromScale(ratio, ratio);
         device.translate(at.x(), at.y());
+        // The frame decides the contents the text is clipped to.
         const int flags = int(m_edit->alignment()) | (m_edit->hasFrame() ? 1 << 30 : 0);
         shift = detail::cachedShift(text, m_edit->font(), flags, m_edit->rect(), m_edit->rect(), device,
                                     [&] { return wholeEditShift(*m_edit, text, device); });
