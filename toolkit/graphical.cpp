@@ -82,7 +82,22 @@ void Label::paintEvent(QPaintEvent*) {
     }
     if (m_caption.isEmpty()) return;
     p.setPen(textColor());
-    detail::drawTextWhole(p, r, int(Qt::TextWordWrap | Qt::AlignTop | horizontal(m_align)), m_caption);
+    // A window may frame a label with outlines drawn over its edges (the
+    // keyboard frames each key so): marks moved in keep clear of them.
+    const auto room = [&] {
+        QRect clear = r;
+        const QRect place = geometry();
+        const QObjectList& siblings = parentWidget()->children();
+        // Those made after this label lie above it.
+        for (auto it = siblings.crbegin(); it != siblings.crend() && *it != this; ++it) {
+            if (!(*it)->isWidgetType() || !static_cast<const QWidget*>(*it)->geometry().intersects(place))
+                continue;
+            if (auto* outline = dynamic_cast<const Shape*>(*it); outline && !outline->isHidden())
+                clear = outline->clearOfOutline(*this, clear);
+        }
+        return clear;
+    };
+    detail::drawTextWhole(p, r, int(Qt::TextWordWrap | Qt::AlignTop | horizontal(m_align)), m_caption, room);
 }
 
 // ---------------------------------------------------------------- Frame
@@ -159,6 +174,26 @@ void Shape::setDrawMode(int m) {
     if (m == m_drawMode) return;
     m_drawMode = m;
     update();
+}
+
+QRect Shape::clearOfOutline(const QWidget& w, const QRect& r) const {
+    if (m_borderStyle == 0 || m_borderWidth <= 0 || m_shape == vbShapeOval || m_shape == vbShapeCircle)
+        return r;
+    // The outline lies inside the shape's bounds (paintEvent), a square
+    // centred in them.
+    QRect bounds = geometry().translated(-w.pos());
+    if (m_shape == vbShapeSquare) {
+        const int side = std::min(bounds.width(), bounds.height());
+        bounds = QRect(bounds.x() + (bounds.width() - side) / 2, bounds.y() + (bounds.height() - side) / 2,
+                       side, side);
+    }
+    if (bounds.left() > r.left() || bounds.right() < r.right()) return r;
+    QRect clear = r;
+    if (bounds.top() <= clear.top() && bounds.top() + m_borderWidth > clear.top())
+        clear.setTop(bounds.top() + m_borderWidth);
+    const int bottomLine = bounds.bottom() + 1 - m_borderWidth;
+    if (bottomLine <= clear.bottom() && bounds.bottom() >= clear.bottom()) clear.setBottom(bottomLine - 1);
+    return clear;
 }
 
 namespace {

@@ -2,12 +2,16 @@
 // Pieces shared by the toolkit's own sources; windows never include this.
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 #include "toolkit/toolkit.h"
 
+class QFont;
 class QFontMetrics;
 class QKeyEvent;
+class QPaintDevice;
 class QPainter;
+class QTransform;
 
 namespace tk {
 
@@ -52,16 +56,42 @@ void sendKeyAs(QWidget* target, int code, const QKeyEvent& original);
 
 // 3D edge of a push button, raised or sunken; returns the rectangle inside.
 QRect drawBevel(QPainter& p, const QRect& r, bool sunken);
-// How far to move text down (up when negative) so that its glyphs' real ink
-// lies inside r, given where the layout puts its first and last baselines;
-// 0 when it fits already or cannot be made to fit. The substitute faces draw
-// the marks of capitals such as "Ñ" and "Á" above their ascent, where a
-// layout by the font's metrics alone cuts them off.
-int wholeInkShift(const QFontMetrics& fm, const QString& text, int firstBaseline, int lastBaseline,
-                  const QRect& r);
-// QPainter::drawText(r, flags, text), moved by wholeInkShift; text that fits
-// is drawn exactly where drawText puts it.
-void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text);
+// Rows of device pixels from top to bottom, both included; none when top
+// is below bottom.
+struct DeviceRows {
+    int top = 0;
+    int bottom = -1;
+    bool empty() const { return top > bottom; }
+};
+// Whether every glyph of text lies within the font's ascent and descent, so
+// that a line the layout keeps inside a rectangle is drawn whole there. The
+// substitute faces draw the marks of capitals such as "Ñ" and "Á" above
+// their ascent: such texts are placed by their real ink instead. At a
+// device ratio other than 1 rounding moves ink by up to a device pixel, so a
+// logical pixel of clearance is kept.
+bool inkWithinLine(const QFontMetrics& fm, const QString& text, qreal ratio);
+// The device rows a painter whose transform is `device` keeps when it clips
+// to rect.
+DeviceRows clipRows(const QTransform& device, const QRectF& rect);
+// The device rows that `draw` inks when it paints through `device` (a
+// transform that only scales and translates), within the device rectangle
+// area. A font in points resolves as on `fontDevice`.
+DeviceRows inkRows(const QTransform& device, const QRect& area, const QPaintDevice& fontDevice,
+                   const std::function<void(QPainter&)>& draw);
+// The smallest vertical move, in device pixels, that leaves the fewest rows
+// of ink outside clip; 0 when the ink fits.
+int wholeInkShift(const DeviceRows& ink, const DeviceRows& clip);
+// compute(), the move of a text laid out with flags in `layout` and kept
+// inside `room`, worked out once for every place where the same text falls
+// alike within a device pixel.
+int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
+                const QTransform& device, const std::function<int()>& compute);
+// QPainter::drawText(r, flags, text), moved by just enough device pixels
+// that the glyphs' real ink of every line lies inside r, or inside the part
+// of r that room() gives, which is asked only for a text that may need to
+// move; text that fits is drawn exactly where drawText puts it.
+void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text,
+                   const std::function<QRect()>& room = {});
 // The dotted rectangle of the keyboard focus.
 void drawFocusRect(QPainter& p, const QRect& r);
 

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <cmath>
 
 #include "toolkit/internal.h"
 
@@ -19,6 +23,85 @@ QString normalFolder(const QString& path) {
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
+// Rows as the style draws them, except that a name whose marks rise above
+// the font's ascent ("ÁRBOL", "ÑANDÚ.jpg") gets a row taller by just the
+// rise, with its text at the bottom: the style clips each row's text to the
+// row, and the row of a plain name already holds all of its line.
+class MarkRoom : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width(), size.height() + rise(option, index, size.height())};
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->font == m_font && m_known.value(option->text) > 0)
+            option->displayAlignment = (option->displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
+    }
+
+private:
+    // How much taller the row of index must be, in logical pixels, for its
+    // text's ink to stay inside it wherever it falls within a device pixel.
+    int rise(const QStyleOptionViewItem& option, const QModelIndex& index, int height) const {
+        const QWidget* view = option.widget;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const qreal ratio = view ? view->devicePixelRatioF() : 1.0;
+        if (!view || detail::inkWithinLine(QFontMetrics(option.font), text, ratio)) return 0;
+        if (option.font != m_font || ratio != m_ratio) {
+            m_known.clear();
+            m_font = option.font;
+            m_ratio = ratio;
+        }
+        const auto found = m_known.constFind(text);
+        if (found != m_known.constEnd()) return *found;
+        QStyleOptionViewItem item = option;
+        QStyledItemDelegate::initStyleOption(&item, index);
+        item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        item.backgroundBrush = Qt::NoBrush;
+        item.displayAlignment = (item.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
+        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            item.palette.setColor(g, QPalette::Text, Qt::black);
+        const int line = QFontMetrics(option.font).height();
+        int extra = 0;
+        while (extra < line && !fits(item, height + extra, ratio)) ++extra;
+        m_known.insert(text, extra);
+        return extra;
+    }
+
+    // Whether the text of `item`, at the bottom of a row `height` high, is
+    // drawn whole wherever the row starts within a device pixel.
+    static bool fits(QStyleOptionViewItem item, int height, qreal ratio) {
+        const QFontMetrics fm(item.font);
+        const int width = std::max(1, item.rect.width());
+        // A row starts at whole logical pixels: these are where it can fall.
+        for (int start = 0; start < 8; ++start) {
+            const qreal at = start * ratio - std::floor(start * ratio);
+            if (start > 0 && std::abs(at) < 1e-9) break;
+            QTransform device(ratio, 0, 0, ratio, at, at);
+            const detail::DeviceRows row = detail::clipRows(device, QRectF(0, 0, width, height));
+            const QRect area(0, row.top - int(std::ceil(fm.height() * ratio)) - 1,
+                             int(std::ceil(width * ratio)),
+                             row.bottom - row.top + 2 + int(std::ceil(fm.height() * ratio)));
+            // The row with a line's room above it: the text stays at the same
+            // bottom, and nothing clips its marks.
+            item.rect = QRect(0, -fm.height(), width, height + fm.height());
+            const detail::DeviceRows ink = detail::inkRows(device, area, *item.widget, [&](QPainter& q) {
+                item.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, &q, item.widget);
+            });
+            if (!ink.empty() && ink.top < row.top) return false;
+        }
+        return true;
+    }
+
+    mutable QHash<QString, int> m_known;
+    mutable QFont m_font;
+    mutable qreal m_ratio = 0;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- PathList
@@ -30,6 +113,7 @@ PathList::PathList(Container parent) : Control(parent, true) {
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setItemDelegate(new MarkRoom(m_list));
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_list);
     applyPalette();

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/internal.h"
 
@@ -43,6 +45,59 @@ bool MenuOwnsKey(const QWidget* w, const QKeyEvent* k) {
     return std::any_of(actions.begin(), actions.end(), [&](const QAction* a) {
         return a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed;
     });
+}
+
+// The logical move of the edit's line that keeps the most of its text's ink
+// on the device, the smallest such.
+int wholeEditShift(const QLineEdit& edit, const QString& text, const QTransform& device) {
+    const QFont font = edit.font();
+    const QFontMetrics fm(font);
+    QStyleOptionFrame opt;
+    opt.initFrom(&edit);
+    opt.rect = edit.rect();
+    opt.lineWidth =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit) : 0;
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &edit);
+    const int line = std::max(fm.boundingRect(text).height(), fm.height());
+    const qreal ascent = QFontMetricsF(font).ascent();
+    const detail::DeviceRows box = detail::clipRows(device, edit.rect());
+    const detail::DeviceRows inside = detail::clipRows(device, contents);
+    const int room = int(std::ceil(line * device.m22())) + 1;
+    const QRectF d = device.mapRect(QRectF(contents));
+    const QRect area(qRound(d.left()), box.top - room, qRound(d.right()) - qRound(d.left()),
+                     box.bottom - box.top + 1 + 2 * room);
+    // The text as the edit lays it out with the line moved by s, and how
+    // many of its rows the clip of the contents less the margins loses.
+    auto laid = [&](int s) {
+        const QRect r = contents.marginsRemoved(QMargins(0, std::min(0, 2 * s), 0, std::min(0, -2 * s)));
+        const qreal baseline = r.top() + (r.height() - line + 1) / 2 + ascent;
+        const detail::DeviceRows ink = detail::inkRows(device, area, edit, [&](QPainter& q) {
+            q.setFont(font);
+            q.setPen(Qt::black);
+            q.drawText(QPointF(r.left(), baseline), text);
+        });
+        const detail::DeviceRows clip = detail::clipRows(device, r);
+        const int top = std::max(clip.top, box.top), bottom = std::min(clip.bottom, box.bottom);
+        return std::pair{std::max(0, top - ink.top) + std::max(0, ink.bottom - bottom), ink};
+    };
+    const auto [lostInPlace, ink] = laid(0);
+    if (lostInPlace == 0) return 0;
+    // The device move that serves best, the margins opening the far side up
+    // to the edit's edge; then the logical moves around it, since each lands
+    // on the device rounded one way or the other.
+    const bool down = ink.top < inside.top;
+    const int best = detail::wholeInkShift(
+        ink, down ? detail::DeviceRows{inside.top, box.bottom} : detail::DeviceRows{box.top, inside.bottom});
+    const qreal scale = device.m22();
+    int shift = 0, fewest = lostInPlace;
+    for (int s = int(std::floor((best - 1) / scale)); s <= int(std::ceil((best + 1) / scale)); ++s) {
+        const int lost = s == 0 ? lostInPlace : laid(s).first;
+        if (lost < fewest || (lost == fewest && std::abs(s) < std::abs(shift))) {
+            fewest = lost;
+            shift = s;
+        }
+    }
+    return shift;
 }
 
 }  // namespace
@@ -92,21 +147,24 @@ void TextBox::applyPalette() {
 // The edit centres its line by the font's metrics and clips it to its
 // contents, so marks that rise above the ascent are cut. Margins move the
 // centred line without moving that clip: a negative bottom margin of 2s
-// lowers it by s, a negative top margin raises it.
+// lowers it by s, a negative top margin raises it. The edit paints in
+// whole logical pixels, so the move is the fewest of those that keeps the
+// most of the ink; where the edit falls within a device pixel counts, so
+// this runs again before each paint and works out only what is new.
 void TextBox::placeText() {
     const QString text = m_edit->displayText();
+    const qreal ratio = m_edit->devicePixelRatioF();
+    const QFontMetrics fm(m_edit->font());
     int shift = 0;
-    if (!text.isEmpty()) {
-        const QFontMetrics fm(m_edit->font());
-        QStyleOptionFrame opt;
-        opt.initFrom(m_edit);
-        opt.rect = m_edit->rect();
-        opt.lineWidth =
-            m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, m_edit) : 0;
-        const QRect r = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, m_edit);
-        const int line = std::max(fm.boundingRect(text).height(), fm.height());
-        const int baseline = r.top() + (r.height() - line + 1) / 2 + fm.ascent();
-        shift = detail::wholeInkShift(fm, text, baseline, baseline, r);
+    if (!text.isEmpty() && !detail::inkWithinLine(fm, text, ratio)) {
+        // Where the edit falls on the window's device, as the window paints it.
+        const QPoint at = m_edit->mapTo(m_edit->window(), QPoint());
+        QTransform device = QTransform::fromScale(ratio, ratio);
+        device.translate(at.x(), at.y());
+        // The frame decides the contents the text is clipped to.
+        const int flags = int(m_edit->alignment()) | (m_edit->hasFrame() ? 1 << 30 : 0);
+        shift = detail::cachedShift(text, m_edit->font(), flags, m_edit->rect(), m_edit->rect(), device,
+                                    [&] { return wholeEditShift(*m_edit, text, device); });
     }
     const QMargins margins(0, std::min(0, 2 * shift), 0, std::min(0, -2 * shift));
     if (margins != m_edit->textMargins()) m_edit->setTextMargins(margins);
@@ -195,6 +253,7 @@ bool TextBox::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::Paint:
             detail::countPaint();
+            placeText();
             return false;
         case QEvent::FontChange:
         case QEvent::StyleChange:

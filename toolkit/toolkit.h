@@ -363,6 +363,9 @@ public:
     void setBorderStyle(int s);  // 0: no border
     int DrawMode() const { return m_drawMode; }
     void setDrawMode(int m);  // vbMergePen ORs the colour onto what lies below
+    // r, a rectangle of the sibling w, less the rows that this shape's
+    // outline covers along r's top and bottom edges.
+    QRect clearOfOutline(const QWidget& w, const QRect& r) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

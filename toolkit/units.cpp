@@ -1,5 +1,7 @@
 // Units, the 8-bit code page, and small drawing helpers shared by the controls.
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -143,28 +145,134 @@ QRect drawBevel(QPainter& p, const QRect& r, bool sunken) {
     return r.adjusted(2, 2, -2, -2);
 }
 
-int wholeInkShift(const QFontMetrics& fm, const QString& text, int firstBaseline, int lastBaseline,
-                  const QRect& r) {
+bool inkWithinLine(const QFontMetrics& fm, const QString& text, qreal ratio) {
     const QRect ink = fm.tightBoundingRect(text);
-    const int top = firstBaseline + ink.top();
-    const int bottom = lastBaseline + ink.bottom();
-    if (top < r.top()) return std::min(r.top() - top, std::max(0, r.bottom() - bottom));
-    if (bottom > r.bottom()) return -std::min(bottom - r.bottom(), std::max(0, top - r.top()));
-    return 0;
+    const int clearance = ratio == 1 ? 0 : 1;
+    return ink.top() >= clearance - fm.ascent() && ink.bottom() < fm.descent() - clearance;
 }
 
-void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text) {
+DeviceRows clipRows(const QTransform& device, const QRectF& rect) {
+    // As the raster engine rounds a clip rectangle: each edge to the nearest row.
+    const QRectF r = device.mapRect(rect);
+    return {qRound(r.top()), qRound(r.bottom()) - 1};
+}
+
+DeviceRows inkRows(const QTransform& device, const QRect& area, const QPaintDevice& fontDevice,
+                   const std::function<void(QPainter&)>& draw) {
+    if (area.isEmpty()) return {};
+    QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // A font given in points takes the same pixel size here as on screen.
+    scratch.setDotsPerMeterX(qRound(fontDevice.logicalDpiX() / 0.0254));
+    scratch.setDotsPerMeterY(qRound(fontDevice.logicalDpiY() / 0.0254));
+    scratch.fill(Qt::transparent);
+    {
+        QPainter q(&scratch);
+        q.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        draw(q);
+    }
+    DeviceRows rows{area.bottom() + 1, area.top() - 1};
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
+        if (std::none_of(line, line + scratch.width(), [](quint32 px) { return px != 0; })) continue;
+        rows.top = std::min(rows.top, area.top() + y);
+        rows.bottom = area.top() + y;
+    }
+    return rows;
+}
+
+int wholeInkShift(const DeviceRows& ink, const DeviceRows& clip) {
+    if (ink.empty() || clip.empty()) return 0;
+    // Moving down by `need` brings the top in, by `room` the bottom to the
+    // clip's edge; between the two the fewest rows are lost.
+    const int need = clip.top - ink.top, room = clip.bottom - ink.bottom;
+    return std::clamp(0, std::min(need, room), std::max(need, room));
+}
+
+namespace {
+
+// A text at one place: what decides where its ink falls on the device.
+struct TextPlace {
+    QString text;
+    QFont font;
+    int flags;
+    QSize size;
+    QRect room;  // from the layout's corner
+    qreal scale;
+    int fractionX, fractionY;  // of the place's device position, in 1/1024
+    bool operator==(const TextPlace&) const = default;
+};
+
+size_t qHash(const TextPlace& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.flags, k.size.width(), k.size.height(), k.room.top(),
+                      k.room.bottom(), k.scale, k.fractionX, k.fractionY);
+}
+
+int fraction(qreal v) {
+    return int(std::lround((v - std::floor(v)) * 1024)) % 1024;
+}
+
+}  // namespace
+
+int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
+                const QTransform& device, const std::function<int()>& compute) {
+    // Moving a text by whole device pixels moves its ink by as many: the
+    // result holds wherever else the same text falls alike within a pixel.
+    static QHash<TextPlace, int> known;
+    const QPointF at = device.map(QPointF(layout.topLeft()));
+    TextPlace key{text,
+                  font,
+                  flags,
+                  layout.size(),
+                  room.translated(-layout.topLeft()),
+                  device.m22(),
+                  fraction(at.x()),
+                  fraction(at.y())};
+    const auto found = known.constFind(key);
+    if (found != known.constEnd()) return *found;
+    if (known.size() >= 512) known.clear();
+    const int shift = compute();
+    known.insert(std::move(key), shift);
+    return shift;
+}
+
+void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text,
+                   const std::function<QRect()>& room) {
     const QFontMetrics fm = p.fontMetrics();
-    const QRect laid = fm.boundingRect(r, flags, text);
-    // A laid-out line is one pixel higher than ascent and descent together.
-    const int shift = wholeInkShift(fm, text, laid.top() + fm.ascent(), laid.bottom() - fm.descent(), r);
+    const QTransform& device = p.deviceTransform();
+    // A line that fits r holds all the ink of such a text; in a rectangle
+    // lower than a line, the text is judged by its ink as well.
+    const qreal scale = device.m22();
+    const bool lineFits = r.height() >= fm.height() + (scale == 1 ? 0 : 1);
+    if (device.type() > QTransform::TxScale || scale <= 0 || (lineFits && inkWithinLine(fm, text, scale))) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    const QRect inside = room ? room() & r : r;
+    const int shift = cachedShift(text, p.font(), flags, r, inside, device, [&] {
+        const DeviceRows clip = clipRows(device, inside);
+        const QRectF d = device.mapRect(QRectF(r));
+        // Room for a line's height of ink beyond each edge.
+        const int margin = int(std::ceil(fm.height() * scale)) + 1;
+        const QRect area(qRound(d.left()), clip.top - margin, qRound(d.right()) - qRound(d.left()),
+                         clip.bottom - clip.top + 1 + 2 * margin);
+        const QFont font = p.font();
+        const DeviceRows ink = inkRows(device, area, *p.device(), [&](QPainter& q) {
+            q.setFont(font);
+            q.setPen(Qt::black);
+            q.drawText(r, flags | Qt::TextDontClip, text);
+        });
+        return wholeInkShift(ink, clip);
+    });
     if (shift == 0) {
         p.drawText(r, flags, text);
         return;
     }
     p.save();
-    p.setClipRect(r, Qt::IntersectClip);
-    p.drawText(r.translated(0, shift), flags | Qt::TextDontClip, text);
+    p.setClipRect(inside, Qt::IntersectClip);
+    // A move in the device's own pixels, so that "just enough" holds at any
+    // device ratio.
+    p.translate(0, shift / scale);
+    p.drawText(r, flags | Qt::TextDontClip, text);
     p.restore();
 }
 
