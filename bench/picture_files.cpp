@@ -34,7 +34,8 @@ struct Photo {
     int noise = 24;                 // amplitude of the grain over the gradients
     J_COLOR_SPACE space = JCS_RGB;  // or grey, or CMYK as print workflows write it
     bool arithmetic = false;
-    int orientation = 0;  // EXIF orientation, 0 for no EXIF block
+    int orientation = 0;      // EXIF orientation, 0 for no EXIF block
+    bool headerOnly = false;  // cut after the header of the first scan
 };
 
 // A photo-like picture: broad gradients, a few hard edges and grain, which
@@ -168,30 +169,21 @@ bool WritePhoto(const QString& folder, const Photo& p) {
     return std::fclose(out) == 0;
 }
 
-// The marker segments up to the first scan of a JPEG of the given frame,
-// with no coded data after it: all the decoder can do is lay out the whole
-// picture and find that nothing follows.
-QByteArray Header(int frameMarker, int width, int height, int components, const QByteArray& app1) {
-    QByteArray dqt(1, '\0');
-    dqt += QByteArray(64, '\x01');
-    QByteArray sof(1, '\x08');
-    sof += Be16(height) + Be16(width) + char(components);
-    for (int c = 0; c < components; ++c)
-        sof += QByteArray() + char(c + 1) + char(c == 0 ? 0x22 : 0x11) + char(0);
-    QByteArray dht(1, '\0');  // DC table 0: one code of length 1, category 0
-    dht += QByteArray(1, '\x01') + QByteArray(15, '\0') + QByteArray(1, '\0');
-    QByteArray sos(1, char(components));
-    for (int c = 0; c < components; ++c) sos += QByteArray() + char(c + 1) + char(0);
-    sos += QByteArray(1, '\0') + QByteArray(1, frameMarker == 0xC2 ? '\0' : '\x3F') + QByteArray(1, '\0');
-    return QByteArray("\xFF\xD8") + app1 + Segment(0xDB, dqt) + Segment(frameMarker, sof) +
-           Segment(0xC4, dht) + Segment(0xDA, sos);
+// The file cut after the header of its first scan: all the decoder can do
+// is lay out the whole picture and find that no data follows.
+bool CutAfterFirstScanHeader(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    const QByteArray start = f.read(1 << 20);
+    const qsizetype sos = start.indexOf("\xFF\xDA");
+    if (sos < 0 || sos + 4 > start.size()) return false;
+    return f.resize(sos + 2 + ((uchar(start[sos + 2]) << 8) | uchar(start[sos + 3])));
 }
 
 // A small picture after `count` segments of the given marker, each as long
 // as a segment can be.
-QByteArray WithSegments(int marker, int count) {
+QByteArray WithSegments(const QByteArray& picture, int marker, int count) {
     const QByteArray body = QByteArray("Exif\0\0", 6) + QByteArray(65527, 'A');
-    QByteArray picture = Header(0xC0, 640, 480, 3, {});
     return picture.left(2) + Segment(marker, body).repeated(count) + picture.mid(2);
 }
 
@@ -231,20 +223,22 @@ int main(int argc, char** argv) {
         {"costly-12mp-arithmetic-64-refinements.jpg", 4000, 3000, 96, true, -1, 19, JCS_RGB, true},
         {"costly-100mp-arithmetic.jpg", 12000, 8400, 75, false, 0, 10, JCS_RGB, true},
         {"costly-29mp-baseline-noise-63mb.jpg", 6000, 4900, 100, false, 0, 255},
+        // Headers that claim what no data backs.
+        {"header-cmyk-progressive-5790.jpg", 5790, 5790, 90, true, 0, 0, JCS_CMYK, false, 0, true},
+        {"header-exif6-baseline-5790.jpg", 5790, 5790, 90, false, 0, 0, JCS_RGB, false, 6, true},
+        {"header-baseline-16384x8192.jpg", 16384, 8192, 90, false, 0, 0, JCS_RGB, false, 0, true},
+        {"header-arithmetic-16384x8192.jpg", 16384, 8192, 90, false, 0, 0, JCS_RGB, true, 0, true},
     };
     for (const Photo& p : photos) {
-        if (!WritePhoto(folder, p)) {
+        if (!WritePhoto(folder, p) || (p.headerOnly && !CutAfterFirstScanHeader(folder + "/" + p.name))) {
             std::fprintf(stderr, "could not write %s\n", p.name);
             return 1;
         }
     }
-    const bool ok =
-        WriteBytes(folder, "header-cmyk-progressive-5790.jpg", Header(0xC2, 5790, 5790, 4, {})) &&
-        WriteBytes(folder, "header-exif6-baseline-5790.jpg",
-                   Header(0xC0, 5790, 5790, 3, ExifOrientation(6))) &&
-        WriteBytes(folder, "header-baseline-16384x8192.jpg", Header(0xC0, 16384, 8192, 3, {})) &&
-        WriteBytes(folder, "header-arithmetic-16384x8192.jpg", Header(0xC9, 16384, 8192, 3, {})) &&
-        WriteBytes(folder, "segments-1000-comments.jpg", WithSegments(0xFE, 1000)) &&
-        WriteBytes(folder, "segments-1000-exif.jpg", WithSegments(0xE1, 1000));
+    QFile small(folder + "/photo-small.jpg");
+    if (!small.open(QIODevice::ReadOnly)) return 1;
+    const QByteArray picture = small.readAll();
+    const bool ok = WriteBytes(folder, "segments-1000-comments.jpg", WithSegments(picture, 0xFE, 1000)) &&
+                    WriteBytes(folder, "segments-1000-exif.jpg", WithSegments(picture, 0xE1, 1000));
     return ok ? 0 : 1;
 }
