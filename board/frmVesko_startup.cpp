@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "appearance/frmDiseno.h"
+#include "appearance/Background.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
@@ -113,7 +113,7 @@ void frmVesko::Form_Load() {
         if (DesignPicture.isEmpty()) {
             setBackground({});
         } else {
-            const platform::Picture picture = frmDiseño::LoadBackground(DesignPicture);
+            const platform::Picture picture = appearance::LoadBackground(DesignPicture);
             if (picture.isNull()) throw SettingsError{};
             setBackground(picture);
         }
