@@ -170,12 +170,12 @@ void frmVesko::ConfLoad() {
     ThemeIndex = int16_t(std::nearbyint(*x));
 }
 
-// The size is fixed: a dragged border snaps back.
 void frmVesko::setBackground(const platform::Picture& picture) {
     m_background = picture;
     setPicture(picture.shown);
 }
 
+// The size is fixed: a dragged border snaps back.
 void frmVesko::Form_Resize() {
     if (WindowState() != tk::vbNormal) return;
     if (float(Height()) != RememberedHeight) setHeight(int(RememberedHeight));
