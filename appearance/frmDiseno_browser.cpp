@@ -112,7 +112,7 @@ void frmDiseño::Dir1_Change() {
 // same address typed into the bar is: it would be lost at the next save.
 void frmDiseño::Dir1_Opening(const QString& Path, int& Cancel) {
     if (PathFitsSettings(Path)) return;
-    Cancel = True;
+    Cancel = 1;
     paintAddressBar(LightRed);
 }
 

@@ -189,6 +189,6 @@ void frmVesko::Form_Unload(int& Cancel) {
         tk::vbYes) {
         tk::End();
     } else {
-        Cancel = True;
+        Cancel = 1;
     }
 }
