@@ -45,7 +45,7 @@ QStringList SplitLines(const QByteArray& bytes) {
     return lines;
 }
 
-// Steps 7 to 9: the whole file, line by line, into the list.
+// The whole settings file, line by line, into the list.
 void ReadSettingsFile(tk::ListBox& list) {
     const QString path = platform::SettingsFilePath();
     // Only a plain file: a pipe or a device would hang the start or never end.

@@ -582,7 +582,7 @@ public:
     Form();
     ~Form() override;
 
-    // Load / Unload / Resize / MouseMove / KeyPress / Activate of the window.
+    // Load / Unload / Resize / MouseMove / KeyPress of the window.
     virtual void Form_Load() {}
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
     virtual void Form_Resize() {}
