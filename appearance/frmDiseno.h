@@ -43,11 +43,11 @@ public:
     // The window's size, in twips.
     static constexpr int DesignWidth = 8895;
     static constexpr int DesignHeight = 5895;
+    // The frame the preview stretches the whole picture into, in twips.
+    static constexpr int PreviewWidth = 6015;
+    static constexpr int PreviewHeight = 2625;
     // True while the go button shows its go look (else the refresh look).
     bool GoLook() const;
-    // A background picture file as the board and this window keep it: what
-    // a window shows of it, and the whole of it for the preview.
-    static platform::Picture LoadBackground(const QString& path);
 
     // ---- Graphical controls, bottom of the stack first.
     tk::Shape shpWeb{this};

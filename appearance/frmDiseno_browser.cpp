@@ -1,6 +1,7 @@
 // The picture browser of the appearance window: address bar, folder and
 // file lists, the stretched preview and its "X".
 
+#include "appearance/Background.h"
 #include "appearance/frmDiseno.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
@@ -15,9 +16,6 @@ const QString Root = QStringLiteral("/");
 const QString TipGo = QStringLiteral(" Ir a Esta Dirección ");
 const QString TipRefresh = QStringLiteral(" Actualizar Dirección ");
 constexpr tk::Color LightRed = tk::RGB(255, 128, 128);
-// The frame the preview stretches the whole picture into.
-constexpr int PreviewWidth = 6015;
-constexpr int PreviewHeight = 2625;
 
 }  // namespace
 
@@ -94,15 +92,6 @@ void frmDiseño::paintAddressBar(tk::Color c) {
     shpWeb.setBackColor(c);
 }
 
-platform::Picture frmDiseño::LoadBackground(const QString& path) {
-    // The two windows that draw the picture from their corner: neither can
-    // show more of it than this, even on a screen smaller than they are.
-    const QSize windows(tk::toPixels(std::max(frmVesko::ClientWidth, DesignWidth)),
-                        tk::toPixels(std::max(frmVesko::ClientHeight, DesignHeight)));
-    return platform::LoadPicture(path, windows,
-                                 QSize(tk::toPixels(PreviewWidth), tk::toPixels(PreviewHeight)));
-}
-
 void frmDiseño::showPicture(const platform::Picture& picture) {
     Image1.setPicture(picture.whole);
     setPicture(picture.shown);
@@ -123,7 +112,7 @@ void frmDiseño::Dir1_Change() {
 // same address typed into the bar is: it would be lost at the next save.
 void frmDiseño::Dir1_Opening(const QString& Path, int& Cancel) {
     if (PathFitsSettings(Path)) return;
-    Cancel = True;
+    Cancel = 1;
     paintAddressBar(LightRed);
 }
 
@@ -203,7 +192,7 @@ void frmDiseño::File1_Click() {
     // settings file could not store (it would be lost at the next save)
     // changes nothing.
     if (!PathFitsSettings(path)) return;
-    const platform::Picture picture = LoadBackground(path);
+    const platform::Picture picture = appearance::LoadBackground(path);
     if (picture.isNull()) return;
     DesignPicture = path;
     showPicture(picture);

@@ -20,7 +20,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
-#include "phrase/round_start.h"
+#include "testing/round_start.h"
 #include "toolkit/toolkit.h"
 
 using namespace basVariables;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "appearance/frmDiseno.h"
+#include "appearance/Background.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
 #include "game_data/basWords.h"
@@ -45,7 +45,7 @@ QStringList SplitLines(const QByteArray& bytes) {
     return lines;
 }
 
-// Steps 7 to 9: the whole file, line by line, into the list.
+// The whole settings file, line by line, into the list.
 void ReadSettingsFile(tk::ListBox& list) {
     const QString path = platform::SettingsFilePath();
     // Only a plain file: a pipe or a device would hang the start or never end.
@@ -113,7 +113,7 @@ void frmVesko::Form_Load() {
         if (DesignPicture.isEmpty()) {
             setBackground({});
         } else {
-            const platform::Picture picture = frmDiseño::LoadBackground(DesignPicture);
+            const platform::Picture picture = appearance::LoadBackground(DesignPicture);
             if (picture.isNull()) throw SettingsError{};
             setBackground(picture);
         }
@@ -170,12 +170,12 @@ void frmVesko::ConfLoad() {
     ThemeIndex = int16_t(std::nearbyint(*x));
 }
 
-// The size is fixed: a dragged border snaps back.
 void frmVesko::setBackground(const platform::Picture& picture) {
     m_background = picture;
     setPicture(picture.shown);
 }
 
+// The size is fixed: a dragged border snaps back.
 void frmVesko::Form_Resize() {
     if (WindowState() != tk::vbNormal) return;
     if (float(Height()) != RememberedHeight) setHeight(int(RememberedHeight));
@@ -189,6 +189,6 @@ void frmVesko::Form_Unload(int& Cancel) {
         tk::vbYes) {
         tk::End();
     } else {
-        Cancel = True;
+        Cancel = 1;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the board's extra suites: the roster and the
 // messages shown; rounds start through the phrase windows
-// (phrase/round_start.h).
+// (testing/round_start.h).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include "board/frmKey.h"
 #include "board/frmVesko.h"
 #include "game_data/basVariables.h"
-#include "phrase/round_start.h"
+#include "testing/round_start.h"
 #include "tests/support.h"
 
 namespace fixture {

@@ -470,9 +470,9 @@ public:
     void Refresh();
     Event Change;
     // Runs when a double click is about to open a folder, with that
-    // folder's path; setting Cancel keeps the list as it was, its own
-    // folder still the one picked out. Code that sets Path checks for
-    // itself.
+    // folder's path; setting Cancel to anything but 0 keeps the list as it
+    // was, its own folder still the one picked out. Code that sets Path
+    // checks for itself.
     std::function<void(const QString& Path, int& Cancel)> Opening;
 
 private:
@@ -582,7 +582,7 @@ public:
     Form();
     ~Form() override;
 
-    // Load / Unload / Resize / MouseMove / KeyPress / Activate of the window.
+    // Load / Unload / Resize / MouseMove / KeyPress of the window.
     virtual void Form_Load() {}
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
     virtual void Form_Resize() {}
@@ -629,8 +629,9 @@ public:
     bool SetFocus();
     bool Visible() const { return isVisible(); }
 
-    // Runs Form_Unload; when not cancelled the window goes and the next
-    // touch of its instance builds a new one. Returns false when cancelled.
+    // Runs Form_Unload, which cancels by setting Cancel to anything but 0;
+    // when not cancelled the window goes and the next touch of its instance
+    // builds a new one. Returns false when cancelled.
     bool Unload();
 
     QWidget* client() const;
