@@ -223,6 +223,9 @@ private slots:
         QTest::addRow("write fails midway") << "write";
         QTest::addRow("read-only file") << "readonly file";
         QTest::addRow("read-only folder") << "readonly folder";
+        // The file may be written but not replaced: only its owner or the
+        // folder's may rename over it.
+        QTest::addRow("sticky folder, another user's file") << "sticky folder";
     }
     // The failing save runs in a child process; when the suite runs as
     // root (as on CI) that child runs as an unprivileged user, so that the
@@ -239,8 +242,19 @@ private slots:
         } else {
             WriteFile(settings, old);
         }
+        // Another user than the saver is needed, and only root can make a
+        // file theirs.
+        if (how == "sticky folder" && geteuid() != 0) QSKIP("needs root to hand the file to another user");
         const Saver saver = UnprivilegedUser();
         GiveToSaver(m_config->path(), saver);
+        if (how == "sticky folder") {
+            // The folder and the file stay root's: anyone may make files in
+            // the folder and write the file.
+            for (const QString& p : {folder, settings})
+                QVERIFY(::chown(QFile::encodeName(p).constData(), 0, 0) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(settings).constData(), 0666) == 0);
+        }
         if (how == "readonly file") QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner));
         if (how == "readonly folder")
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -266,6 +280,13 @@ private slots:
                     if (access(file.constData(), R_OK) != 0 || dirWritable != (how != "readonly folder") ||
                         fileWritable != (how != "readonly file"))
                         return int(WrongObstacle);
+                    struct stat dirStat {};
+                    struct stat fileStat {};
+                    const bool sticky = ::stat(dir.constData(), &dirStat) == 0 &&
+                                        ::stat(file.constData(), &fileStat) == 0 &&
+                                        (dirStat.st_mode & S_ISVTX) && dirStat.st_uid != geteuid() &&
+                                        fileStat.st_uid != geteuid();
+                    if (sticky != (how == "sticky folder")) return int(WrongObstacle);
                 }
                 ConfSave();
                 if (m_boxes.size() != 1 || m_boxes[0].prompt != kSaveFailed ||
