@@ -82,8 +82,13 @@ void frmWord2::cmdOk_Click() {
     LettersToReveal = int16_t(PhraseLength - spaces);
 
     phrase::AutoWordRule();
-    // The unload gives the board back its focus.
+    // The unload gives the board back its focus, to the control that held it
+    // before the board made way for this window: the button that opened it,
+    // which now reads "NUEVO JUEGO". Letters typed there go nowhere and Enter
+    // would clear the round just started, so the round begins in the letter
+    // box, as after the typed window.
     Unload();
+    board.txtLetter.SetFocus();
 }
 
 void frmWord2::cmdIzq_Click() {

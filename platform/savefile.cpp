@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <ctime>
+#include <optional>
 
 namespace platform {
 
@@ -35,11 +36,19 @@ constexpr int kTemporaryDigits = 16;
 // within moments.
 constexpr time_t kAbandonedAfterSeconds = 10 * 60;
 
+// As many links as the system itself follows to reach a file.
+constexpr int MaxLinksFollowed = 40;
+
 // The file a save really replaces: a link is followed to its end, so that it
-// stays a link and its target gets the text.
-QFileInfo Target(const QString& path) {
+// stays a link and its target gets the text. Links that go round in a loop,
+// or on past what the system follows, end in no file: nothing then, since
+// replacing the last link reached would make a file of it.
+std::optional<QFileInfo> Target(const QString& path) {
     QFileInfo file(path);
-    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
+    for (int followed = 0; file.isSymLink(); ++followed) {
+        if (followed == MaxLinksFollowed) return std::nullopt;
+        file.setFile(file.symLinkTarget());
+    }
     return file;
 }
 
@@ -89,9 +98,10 @@ void RemoveIfAbandoned(const QByteArray& file) {
 
 bool ReplaceFile(const QString& path, const QByteArray& text) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    const QFileInfo target = Target(path);
-    const QString folder = target.absolutePath();
-    const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
+    const std::optional<QFileInfo> target = Target(path);
+    if (!target) return false;
+    const QString folder = target->absolutePath();
+    const QByteArray finalName = QFile::encodeName(target->absoluteFilePath());
     // A file the user may not write is not replaced behind their back, and a
     // folder is no file to replace.
     struct stat old {};
@@ -108,7 +118,7 @@ bool ReplaceFile(const QString& path, const QByteArray& text) {
     for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
         const QString digits = QString::number(QRandomGenerator::system()->generate64(), 16)
                                    .rightJustified(kTemporaryDigits, '0');
-        temporary = QFile::encodeName(folder + QLatin1Char('/') + TemporaryStem(target.fileName()) + digits);
+        temporary = QFile::encodeName(folder + QLatin1Char('/') + TemporaryStem(target->fileName()) + digits);
         // Private until it has the old file's rights.
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     exists ? 0600 : 0666);
@@ -129,10 +139,12 @@ bool ReplaceFile(const QString& path, const QByteArray& text) {
 }
 
 void RemoveReplaceLeftovers(const QString& path) {
-    const QFileInfo target = Target(path);
-    const QDir folder = target.absoluteDir();
+    // Links that end in no file have no temporary beside their end.
+    const std::optional<QFileInfo> target = Target(path);
+    if (!target) return;
+    const QDir folder = target->absoluteDir();
     const QRegularExpression temporary(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(TemporaryStem(target.fileName())) +
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(TemporaryStem(target->fileName())) +
                                             QStringLiteral("[0-9a-f]{%1}").arg(kTemporaryDigits)));
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (temporary.match(name).hasMatch()) RemoveIfAbandoned(QFile::encodeName(folder.filePath(name)));

@@ -9,7 +9,8 @@ namespace platform {
 
 // Puts text in place of the file at path (made if missing; a link is
 // followed and stays a link). False, with the old file left as it was, when
-// the text could not be written whole and flushed to the disk.
+// the text could not be written whole and flushed to the disk, and when the
+// links from path loop or go on past the 40 the system follows.
 bool ReplaceFile(const QString& path, const QByteArray& text);
 
 // Removes the temporary files that ReplaceFile calls cut short (a killed

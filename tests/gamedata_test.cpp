@@ -43,6 +43,13 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// What a link says, as it stands; empty for anything else.
+QString LinkText(const QString& path) {
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return n > 0 ? QFile::decodeName(QByteArray(text, int(n))) : QString();
+}
+
 // Exit codes of a child that could not run its part.
 constexpr int ChildKeptRoot = 90;
 
@@ -223,6 +230,9 @@ private slots:
         QTest::addRow("write fails midway") << "write";
         QTest::addRow("read-only file") << "readonly file";
         QTest::addRow("read-only folder") << "readonly folder";
+        // The file may be written but not replaced: only its owner or the
+        // folder's may rename over it.
+        QTest::addRow("sticky folder, another user's file") << "sticky folder";
     }
     // The failing save runs in a child process; when the suite runs as
     // root (as on CI) that child runs as an unprivileged user, so that the
@@ -239,8 +249,19 @@ private slots:
         } else {
             WriteFile(settings, old);
         }
+        // Another user than the saver is needed, and only root can make a
+        // file theirs.
+        if (how == "sticky folder" && geteuid() != 0) QSKIP("needs root to hand the file to another user");
         const Saver saver = UnprivilegedUser();
         GiveToSaver(m_config->path(), saver);
+        if (how == "sticky folder") {
+            // The folder and the file stay root's: anyone may make files in
+            // the folder and write the file.
+            for (const QString& p : {folder, settings})
+                QVERIFY(::chown(QFile::encodeName(p).constData(), 0, 0) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(settings).constData(), 0666) == 0);
+        }
         if (how == "readonly file") QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner));
         if (how == "readonly folder")
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -266,6 +287,13 @@ private slots:
                     if (access(file.constData(), R_OK) != 0 || dirWritable != (how != "readonly folder") ||
                         fileWritable != (how != "readonly file"))
                         return int(WrongObstacle);
+                    struct stat dirStat {};
+                    struct stat fileStat {};
+                    const bool sticky = ::stat(dir.constData(), &dirStat) == 0 &&
+                                        ::stat(file.constData(), &fileStat) == 0 &&
+                                        (dirStat.st_mode & S_ISVTX) && dirStat.st_uid != geteuid() &&
+                                        fileStat.st_uid != geteuid();
+                    if (sticky != (how == "sticky folder")) return int(WrongObstacle);
                 }
                 ConfSave();
                 if (m_boxes.size() != 1 || m_boxes[0].prompt != kSaveFailed ||
@@ -321,6 +349,85 @@ private slots:
                  QStringList{"plinvoro"});
         QCOMPARE(saving::Others(), QStringList());
         QVERIFY(m_boxes.isEmpty());
+    }
+
+    // The settings file at the start of a chain of links: the save follows
+    // the chain as the system does, at most 40 links, and every link stays
+    // the link it was. A chain that goes round in a loop, or on past that,
+    // ends in no file: the save is refused as any failed save is, and
+    // nothing in either folder changes.
+    void saveThroughAChainOfLinks_data() {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("saved");
+        QTest::addRow("three links to a file") << 3 << "file" << true;
+        QTest::addRow("three links to a file not made yet") << 3 << "missing" << true;
+        QTest::addRow("forty links to a file") << 40 << "file" << true;
+        QTest::addRow("forty-one links to a file") << 41 << "file" << false;
+        QTest::addRow("a link to itself") << 1 << "loop" << false;
+        QTest::addRow("a loop of three links") << 3 << "loop" << false;
+    }
+    void saveThroughAChainOfLinks() {
+        QFETCH(int, links);
+        QFETCH(QString, end);
+        QFETCH(bool, saved);
+        const QString settings = platform::SettingsFilePath();
+        const QDir chain(m_config->path() + "/chain");
+        const QString target = m_config->path() + "/dotfiles/plinvoro";
+        QVERIFY(QDir().mkpath(chain.path()));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        if (end == "file") WriteFile(target, "old");
+        // The settings file is the first link; the others lie in a folder of
+        // their own and name the next one there by a relative path. The
+        // first and the last name whole paths.
+        QStringList names{settings};
+        for (int k = 2; k <= links; ++k) names << chain.filePath(QString("link%1").arg(k));
+        QStringList pointsTo;
+        for (int k = 1; k < links; ++k) pointsTo << QString("link%1").arg(k + 1);
+        pointsTo << (end == "loop" ? settings : target);
+        if (links > 1) pointsTo[0] = chain.filePath(pointsTo[0]);
+        for (int k = 0; k < links; ++k)
+            QVERIFY(::symlink(QFile::encodeName(pointsTo[k]).constData(),
+                              QFile::encodeName(names[k]).constData()) == 0);
+        const auto entries = [&] {
+            QStringList all;
+            for (const QString& folder :
+                 {chain.path(), QFileInfo(settings).absolutePath(), QFileInfo(target).absolutePath()})
+                for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                  QDir::System | QDir::NoDotAndDotDot))
+                    all << folder + "/" + name;
+            return all;
+        };
+        const QStringList before = entries();
+        ThemeIndex = 4;
+
+        ConfSave();
+
+        for (int k = 0; k < links; ++k) {
+            QVERIFY2(QFileInfo(names[k]).isSymLink(), qPrintable(names[k]));
+            QCOMPARE(LinkText(names[k]), pointsTo[k]);
+        }
+        QStringList after = entries();
+        if (saved) {
+            QVERIFY(m_boxes.isEmpty());
+            QFile written(target);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), saving::Text(4));
+            after.removeAll(target);
+            QStringList expected = before;
+            expected.removeAll(target);
+            QCOMPARE(after, expected);
+        } else {
+            QCOMPARE(m_boxes.size(), 1);
+            QCOMPARE(m_boxes[0].prompt, kSaveFailed);
+            QCOMPARE(after, before);
+            if (end == "file") {
+                QFile kept(target);
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QCOMPARE(kept.readAll(), QByteArray("old"));
+            }
+        }
     }
 
     // A save cut short leaves its temporary file beside the settings. A

@@ -1,7 +1,15 @@
 // Whole-program tests: each starts at the splash window, as the program
 // does, and goes on through the real windows by mouse clicks and key
 // presses only.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -40,7 +48,53 @@ QStringList names(int count) {
     return out;
 }
 
+// Settings as a player leaves them who plays with sounds on and the word
+// drawn at once ("Mostrar sonidos" and "Palabra automática").
+const QByteArray SoundsAndAutoWord = "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0\r\n0";
+
+bool writeSettings(const QByteArray& content) {
+    const QString path = platform::SettingsFilePath();
+    QFile f(path);
+    return QDir().mkpath(QFileInfo(path).path()) && f.open(QIODevice::WriteOnly) &&
+           f.write(content) == content.size();
+}
+
+// How the sound device behaves: SDL's disk driver as fast as the sound; a
+// slow one that takes 50 ms for each 23 ms buffer, so the 1.15 s round-start
+// sound holds the board about 2.5 s; and a pipe whose far end is held open
+// and never read, so that the play waits until its deadline (over 6 s).
+enum class Device { Prompt, Slow, Stuck };
+
+// The far end of the stuck device's pipe. Once the case is over it is read
+// until the driver closes its end, so that the play's thread ends and no
+// later play of the suite meets a busy device.
+class HeldPipe {
+public:
+    explicit HeldPipe(const QString& path) {
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) == 0)
+            fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    }
+    ~HeldPipe() {
+        if (fd_ < 0) return;
+        QElapsedTimer clock;
+        clock.start();
+        char block[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd_, block, sizeof block);
+            if (got == 0 || clock.elapsed() > 20000) break;  // 0: the driver closed its end
+            if (got < 0) QTest::qWait(5);
+        }
+        ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Device)
 
 class ProgramTest : public QObject {
     Q_OBJECT
@@ -230,6 +284,68 @@ private slots:
         waitForWin(board);
         QCOMPARE(support::msgBoxes().size(), size_t(1));
         QCOMPARE(settingsFile(), UntouchedSettings);
+    }
+
+    // After a round start the letters typed go to the letter box, whichever
+    // window gave the phrase and however long the round's first sound held
+    // the board: the real sound device (SDL's disk driver) plays it.
+    void roundStartLeavesTheFocusInTheLetterBox_data() {
+        QTest::addColumn<bool>("drawnWindow");
+        QTest::addColumn<Device>("device");
+        QTest::newRow("drawn window, prompt device") << true << Device::Prompt;
+        QTest::newRow("drawn window, slow device") << true << Device::Slow;
+        QTest::newRow("typed window, slow device") << false << Device::Slow;
+        // Last: the device stays busy for a moment after its pipe is read.
+        QTest::newRow("drawn window, stuck device") << true << Device::Stuck;
+    }
+    void roundStartLeavesTheFocusInTheLetterBox() {
+        QFETCH(bool, drawnWindow);
+        QFETCH(Device, device);
+        const QString output = QDir(support::configHome()).filePath("device");
+        std::unique_ptr<HeldPipe> pipe;
+        if (device == Device::Stuck) {
+            pipe = std::make_unique<HeldPipe>(output);
+            QVERIFY(pipe->ok());
+        }
+        const QByteArray oldFile = qgetenv("SDL_DISKAUDIOFILE");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+        if (device == Device::Slow) qputenv("SDL_DISKAUDIODELAY", "50");
+        platform::SetSoundPlayer({});
+        const auto restore = qScopeGuard([&] {
+            tk::UnloadAll();  // no sound of this case is left pending
+            qunsetenv("SDL_DISKAUDIODELAY");
+            qputenv("SDL_DISKAUDIOFILE", oldFile);
+        });
+        QVERIFY(writeSettings(SoundsAndAutoWord));
+
+        frmMenu& menu = startAtSplash(false);
+        input::click(drawnWindow ? menu.cmdOption1 : menu.cmdOption2);
+        frmVesko& board = boardShown();
+        QVERIFY(board.mnuMenuAuto.Checked());
+        if (drawnWindow)
+            pressPlay<frmWord2>(board);
+        else
+            pressPlay<frmWord1>(board);
+        // The window hands the drawn word over by itself.
+        QTRY_VERIFY(!frmWord1::isLoaded() && !frmWord2::isLoaded());
+        QCOMPARE(board.cmdGame.Caption(), frmVesko::NewGameCaption);
+        QVERIFY(board.tmrSound2.Enabled());
+        QElapsedTimer held;
+        held.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!board.tmrSound2.Enabled(), 15000);
+        // The row's device is what it says: the sound is 1.15 s long.
+        const QString heldMs = QString::number(held.elapsed());
+        QVERIFY2(device == Device::Prompt ? held.elapsed() < 2000 : held.elapsed() > 2000,
+                 qPrintable(heldMs));
+
+        QVERIFY(board.isActiveWindow());
+        QVERIFY(input::hasFocus(board.txtLetter));
+        input::type(board, "a");
+        QCOMPARE(board.txtLetter.Text(), QString("a"));
+        QTRY_VERIFY(board.cmdOk.Enabled());
+        input::enter(board);
+        QCOMPARE(board.txtAlfa.Caption(), QString("A"));
+        QCOMPARE(board.cmdGame.Caption(), frmVesko::NewGameCaption);
     }
 
     void backToTheMenuDuringARound() {
