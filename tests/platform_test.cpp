@@ -480,8 +480,8 @@ private slots:
     void picturesAreCarried_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("icon") << platform::kProgramIcon << QSize(32, 32);
-        QTest::newRow("large icon") << platform::kProgramIconLarge << QSize(128, 128);
+        for (int size : platform::ProgramIconSizes)
+            QTest::addRow("icon %d", size) << platform::ProgramIconPath(size) << QSize(size, size);
         QTest::newRow("splash white") << platform::kSplashWhite << QSize(233, 217);
         QTest::newRow("splash grey") << platform::kSplashGrey << QSize(233, 217);
         QTest::newRow("sound on") << platform::kSoundOnPicture << QSize(20, 16);
