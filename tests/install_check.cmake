@@ -112,8 +112,10 @@ function(regex_quote var text)
 endfunction()
 regex_quote(id_re "${APP_ID}")
 regex_quote(help_url_re "${help_url}")
-string(REGEX REPLACE "(^|\n)I: ${id_re}:[0-9]+: cid-maybe-not-rdns ${id_re}\n" "\\1" rest "${out}")
-string(REGEX REPLACE "(^|\n)I: ${id_re}:[0-9]+: url-not-secure\n +${help_url_re}\n" "\\1" rest "${rest}")
+# A hint's value follows on its line, or on the next one when the line
+# would grow too long.
+string(REGEX REPLACE "(^|\n)I: ${id_re}:[0-9]+: cid-maybe-not-rdns(\n +| )${id_re}\n" "\\1" rest "${out}")
+string(REGEX REPLACE "(^|\n)I: ${id_re}:[0-9]+: url-not-secure(\n +| )${help_url_re}\n" "\\1" rest "${rest}")
 if(NOT rc EQUAL 0 OR rest MATCHES "(^|\n)[A-Z]: ")
   message(FATAL_ERROR "appstreamcli validate --no-net --pedantic has more to say on ${metainfo} "
     "than the notes on the id and the HTTP help page:\n${out}")
