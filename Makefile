@@ -1,6 +1,8 @@
 # The whole set-up on a fresh Debian 12 machine (with make and git):
-#   make run    install what is missing, configure, build, start the game
-#   make test   install what is missing, configure, build, run every suite
+#   make run    install what is missing, configure, build the game, start it
+#   make test   install what is missing, configure, build everything, run every suite
+#   make build  (the default) install what is missing, configure, build
+#               everything, the suites too; run nothing
 # For developers:
 #   make format        format every C++ file by the root .clang-format
 #   make check-format  name the C++ files that differ from it (CI runs this)
@@ -18,7 +20,8 @@ all: build
 
 # The groups of scripts/install-deps the goal needs: none for building and
 # running; the suites' checkers for the tests. A goal's value reaches deps
-# through configure and build.
+# through configure and build. BUILD_DIR may be relative to this folder or
+# absolute.
 DEPS_GROUPS :=
 test: DEPS_GROUPS := --test
 
@@ -29,17 +32,19 @@ format-tool:
 	@bash scripts/install-deps --format
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B "$(BUILD_DIR)" $(CMAKE_ARGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j$(JOBS)
+	@cmake --build "$(BUILD_DIR)" -j$(JOBS)
 
-run: build
-	./$(BUILD_DIR)/app/plinvoro
+# The game alone: the suites are built by make build and make test.
+run: configure
+	@cmake --build "$(BUILD_DIR)" -j$(JOBS) --target plinvoro
+	"$(BUILD_DIR)/app/plinvoro"
 
 test: build
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
-		ctest --test-dir $(BUILD_DIR) --output-on-failure $(CTEST_ARGS)
+		ctest --test-dir "$(BUILD_DIR)" --output-on-failure $(CTEST_ARGS)
 
 format: format-tool
 	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format -i
@@ -54,4 +59,4 @@ check-format: format-tool
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf "$(BUILD_DIR)"

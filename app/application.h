@@ -5,7 +5,6 @@
 // suite and benchmark that opens the game's windows, call it once before any
 // window is made, so that they all run the program as it is shipped.
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QIcon>
 
@@ -21,8 +20,8 @@ inline void InitApplication(QApplication& application) {
     // Wayland desktop matches the windows to it by this name (X11 desktops
     // by the entry's StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral(PLINVORO_APP_ID));
-    const QString icon = QString::fromLatin1(platform::kProgramIcon);
-    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+    const QIcon icon = platform::ProgramIcon();
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
     // The designed faces are not free; these keep the metrics close.
     QFont::insertSubstitution(QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Comfortaa"));
     QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));

@@ -66,7 +66,7 @@ void frmVesko::mnuHelpAyuda_Click() {
 }
 
 void frmVesko::mnuHelpAbout_Click() {
-    const QString text = QStringLiteral("QUELVO\r\nPlinvoro Ostrevan: Versión ") +
+    const QString text = QStringLiteral(PLINVORO_DEVELOPER "\r\nPlinvoro Ostrevan: Versión ") +
                          QString::number(PLINVORO_VERSION_MAJOR) + "." +
                          QString::number(PLINVORO_VERSION_MINOR);
     platform::ShellAbout(this, platform::AppTitle(), text, windowIcon());

@@ -10,6 +10,10 @@
 namespace platform {
 
 namespace {
+// The size the system's About box shows a program's icon at, in
+// device-independent pixels.
+constexpr int AboutIconSize = 32;
+
 AboutResponder& Responder() {
     static AboutResponder responder;
     return responder;
@@ -34,7 +38,7 @@ void ShellAbout(QWidget* parent, const QString& title, const QString& text, cons
 
     auto* picture = new QLabel(&box);
     picture->setObjectName(QStringLiteral("aboutIcon"));
-    if (!icon.isNull()) picture->setPixmap(icon.pixmap(64, 64));
+    if (!icon.isNull()) picture->setPixmap(icon.pixmap(AboutIconSize, AboutIconSize));
     picture->setAlignment(Qt::AlignTop);
 
     auto* heading = new QLabel(title, &box);

@@ -10,10 +10,13 @@ QByteArray LoadResourceData(int number) {
     return file.readAll();
 }
 
+QString ProgramIconPath(int size) {
+    return QStringLiteral(":/icons/plinvoro-%1.png").arg(size);
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
-    icon.addFile(QString::fromLatin1(kProgramIcon));
-    icon.addFile(QString::fromLatin1(kProgramIconLarge));
+    for (int size : ProgramIconSizes) icon.addFile(ProgramIconPath(size));
     return icon;
 }
 

@@ -10,8 +10,6 @@ namespace platform {
 QByteArray LoadResourceData(int number);
 
 // The pictures carried with the program (Qt resource paths).
-inline constexpr char kProgramIcon[] = ":/icons/plinvoro.png";            // 32 x 32
-inline constexpr char kProgramIconLarge[] = ":/icons/plinvoro-128.png";   // 128 x 128
 inline constexpr char kSplashWhite[] = ":/pictures/splash-white.png";     // 233 x 217, logo on white
 inline constexpr char kSplashGrey[] = ":/pictures/splash-grey.png";       // 233 x 217, logo on grey
 inline constexpr char kSoundOnPicture[] = ":/pictures/sound-on.png";      // 20 x 16
@@ -21,7 +19,11 @@ inline constexpr char kRefreshPicture[] = ":/pictures/refresh.png";       // 33 
 inline constexpr char kExchangePicture[] = ":/pictures/exchange.png";     // 45 x 37
 inline constexpr char kOtherWordPicture[] = ":/pictures/other-word.png";  // 32 x 32
 
-// The icon every window shows, in both sizes.
+// The icon every window shows, drawn at each size a desktop asks for (the
+// hicolor theme's sizes, which the install also fills), so that no size is
+// scaled from another: ":/icons/plinvoro-<size>.png".
+inline constexpr int ProgramIconSizes[] = {16, 22, 32, 48, 64, 128};
+QString ProgramIconPath(int size);
 QIcon ProgramIcon();
 
 }  // namespace platform

@@ -1,17 +1,20 @@
 # Installs BUILD_DIR into a fresh PREFIX and checks what a desktop, a software
 # centre and a packager look for: the menu entry passes desktop-file-validate,
-# its Exec is the installed program and its Icon is in the hicolor theme at 32
-# and 128 pixels; the AppStream file passes appstreamcli, carries the id, names
-# the menu entry and the program, and its newest release is VERSION; the
-# manual page of section 6 passes groff's every warning and names VERSION.
+# its Exec is the installed program and its Icon is in the hicolor theme at
+# every size desktops ask for and as an SVG; the AppStream file passes
+# appstreamcli's pedantic checks, carries the id, names the menu entry, the
+# program, the help page on HELP_HOST and DEVELOPER, and its newest release is
+# VERSION; the manual page of section 6 passes groff's every warning and names
+# VERSION.
 cmake_minimum_required(VERSION 3.25)
 
 set(usage "usage: cmake -DBUILD_DIR=build -DPREFIX=/absolute/prefix -DBINDIR=bin -DDATADIR=share "
-  "-DMANDIR=share/man -DAPP_ID=org.example.game -DVERSION=1.0 -P install_check.cmake")
+  "-DMANDIR=share/man -DAPP_ID=org.example.game -DVERSION=1.0 -DHELP_HOST=help.example.org "
+  "-DDEVELOPER=Maker -P install_check.cmake")
 if(NOT IS_ABSOLUTE "${PREFIX}" OR NOT IS_DIRECTORY "${BUILD_DIR}")
   message(FATAL_ERROR ${usage})
 endif()
-foreach(arg BINDIR DATADIR MANDIR APP_ID VERSION)
+foreach(arg BINDIR DATADIR MANDIR APP_ID VERSION HELP_HOST DEVELOPER)
   if("${${arg}}" STREQUAL "")
     message(FATAL_ERROR ${usage})
   endif()
@@ -60,7 +63,10 @@ if(NOT magic STREQUAL "7f454c46")
   message(FATAL_ERROR "${program} is not an executable (ELF) file")
 endif()
 
-foreach(size 32 128)
+# Menus ask for 16 and 22 pixels, panels for 22 to 32, docks, task switchers
+# and software centres for 48 to 128; anything else scales the SVG.
+set(icon_sizes 16 22 32 48 64 128)
+foreach(size ${icon_sizes})
   set(png "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${icon}.png")
   if(NOT EXISTS "${png}")
     message(FATAL_ERROR "Icon=${icon} but no ${size} px icon at ${png}")
@@ -76,6 +82,14 @@ foreach(size 32 128)
     message(FATAL_ERROR "${png} is ${width} x ${height}, not ${size} x ${size}")
   endif()
 endforeach()
+set(svg "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/${icon}.svg")
+if(NOT EXISTS "${svg}")
+  message(FATAL_ERROR "Icon=${icon} but no scalable icon at ${svg}")
+endif()
+file(READ "${svg}" svg_text)
+if(NOT svg_text MATCHES "<svg[^>]* viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\"" OR NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+  message(FATAL_ERROR "${svg} is not a square SVG picture (no <svg viewBox=\"0 0 N N\">)")
+endif()
 
 # ---- the AppStream file
 
@@ -85,12 +99,26 @@ if(NOT EXISTS "${metainfo}")
 endif()
 
 require_tool(APPSTREAMCLI appstreamcli appstream)
-# Notes ("I:") and pedantic hints pass; a warning or an error fails, and so
-# does a failed run whatever it printed.
-execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"
+set(help_url "http://${HELP_HOST}/plinv-ov-help.html")
+# Every hint fails the check, pedantic ones and notes included, but two
+# notes on what the game cannot change: the id's domain is not a known one
+# (the id stays as released), and the help page is plain HTTP, as the
+# game's "Ver la Ayuda" opens it. A failed run fails whatever it printed.
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${metainfo}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0 OR out MATCHES "(^|\n) *[EW]: ")
-  message(FATAL_ERROR "appstreamcli validate --no-net rejects ${metainfo}:\n${out}")
+function(regex_quote var text)
+  string(REGEX REPLACE "([][\\.*+?^$()|{}])" "\\\\\\1" quoted "${text}")
+  set(${var} "${quoted}" PARENT_SCOPE)
+endfunction()
+regex_quote(id_re "${APP_ID}")
+regex_quote(help_url_re "${help_url}")
+# A hint's value follows on its line, or on the next one when the line
+# would grow too long.
+string(REGEX REPLACE "(^|\n)I: ${id_re}:[0-9]+: cid-maybe-not-rdns(\n +| )${id_re}\n" "\\1" rest "${out}")
+string(REGEX REPLACE "(^|\n)I: ${id_re}:[0-9]+: url-not-secure(\n +| )${help_url_re}\n" "\\1" rest "${rest}")
+if(NOT rc EQUAL 0 OR rest MATCHES "(^|\n)[A-Z]: ")
+  message(FATAL_ERROR "appstreamcli validate --no-net --pedantic has more to say on ${metainfo} "
+    "than the notes on the id and the HTTP help page:\n${out}")
 endif()
 
 file(READ "${metainfo}" xml)
@@ -111,6 +139,8 @@ expect_in_metainfo("<launchable type=\"desktop-id\">([^<]*)</launchable>" "${ent
   "the launchable (the installed menu entry)")
 expect_in_metainfo("<binary>([^<]*)</binary>" "${exec}" "the binary provided (the menu entry's Exec)")
 expect_in_metainfo("<release [^>]*version=\"([^\"]*)\"" "${VERSION}" "the newest release (the project's version)")
+expect_in_metainfo("<url type=\"help\">([^<]*)</url>" "${help_url}" "the help page (the one \"Ver la Ayuda\" opens)")
+expect_in_metainfo("<developer_name>([^<]*)</developer_name>" "${DEVELOPER}" "the developer (as the About box names it)")
 
 # ---- the manual page, named after the program
 
@@ -132,6 +162,9 @@ if(NOT title MATCHES "^\\.TH ${upper} 6 .*\"[^\"]* ${version_pattern}\"")
   message(FATAL_ERROR "${manual}: the title line \"${title}\" does not name ${upper}, section 6 and version ${VERSION}")
 endif()
 
+list(TRANSFORM icon_sizes REPLACE "(.+)" "\\1x\\1" OUTPUT_VARIABLE icon_folders)
+list(JOIN icon_folders "," icon_folders)
 message(STATUS "installed into ${PREFIX}: ${BINDIR}/${exec}, ${DATADIR}/applications/${entry_name}, "
-  "${DATADIR}/icons/hicolor/{32x32,128x128}/apps/${icon}.png, ${DATADIR}/metainfo/${APP_ID}.metainfo.xml, "
+  "${DATADIR}/icons/hicolor/{${icon_folders}}/apps/${icon}.png and scalable/apps/${icon}.svg, "
+  "${DATADIR}/metainfo/${APP_ID}.metainfo.xml, "
   "${MANDIR}/man6/${exec}.6")

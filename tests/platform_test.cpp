@@ -480,8 +480,8 @@ private slots:
     void picturesAreCarried_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("icon") << platform::kProgramIcon << QSize(32, 32);
-        QTest::newRow("large icon") << platform::kProgramIconLarge << QSize(128, 128);
+        for (int size : platform::ProgramIconSizes)
+            QTest::addRow("icon %d", size) << platform::ProgramIconPath(size) << QSize(size, size);
         QTest::newRow("splash white") << platform::kSplashWhite << QSize(233, 217);
         QTest::newRow("splash grey") << platform::kSplashGrey << QSize(233, 217);
         QTest::newRow("sound on") << platform::kSoundOnPicture << QSize(20, 16);
@@ -560,7 +560,8 @@ private slots:
 
     void aboutBoxShowsTitleLinesAndIcon() {
         QString caption, shown;
-        bool hasIcon = false, wasModal = false;
+        bool wasModal = false;
+        QSize iconSize;
         // Answered from the box's own event loop; gives up after a while so a
         // box that never shows cannot hang the suite.
         QTimer poll;
@@ -578,7 +579,7 @@ private slots:
             auto* text = box->findChild<QLabel*>("aboutText");
             auto* icon = box->findChild<QLabel*>("aboutIcon");
             if (title && text) shown = title->text() + "\n" + text->text();
-            hasIcon = icon && !icon->pixmap().isNull();
+            if (icon && !icon->pixmap().isNull()) iconSize = icon->pixmap().deviceIndependentSize().toSize();
             box->accept();
         });
         poll.start(10);
@@ -588,7 +589,8 @@ private slots:
         QVERIFY(wasModal);
         QCOMPARE(caption, QStringLiteral("Acerca de Plinvoro Ostrevan"));
         QCOMPARE(shown, QStringLiteral("Plinvoro Ostrevan\nQUELVO\nPlinvoro Ostrevan: Versión 4.2"));
-        QVERIFY(hasIcon);
+        // The system's size, although the icon comes in larger ones too.
+        QCOMPARE(iconSize, QSize(32, 32));
     }
 };
 

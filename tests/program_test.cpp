@@ -19,6 +19,7 @@
 #include "phrase/frmWord1.h"
 #include "phrase/frmWord2.h"
 #include "platform/paths.h"
+#include "platform/resources.h"
 #include "startup/frmInicio.h"
 #include "startup/frmMenu.h"
 #include "startup/frmNames.h"
@@ -185,6 +186,23 @@ private slots:
     void init() { support::initCase(); }
 
     void cleanup() { support::cleanupCase(); }
+
+    // A desktop asks for the size it draws (16 in a menu, 48 or 64 in a dock
+    // or a task switcher): each comes from its own drawing, none is scaled.
+    void everyWindowShowsTheIconDrawnAtEachSize() {
+        QList<QSize> sizes;
+        for (int size : platform::ProgramIconSizes) sizes << QSize(size, size);
+        QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+        for (int size : platform::ProgramIconSizes)
+            QCOMPARE(
+                QApplication::windowIcon().pixmap(size).toImage().convertToFormat(
+                    QImage::Format_ARGB32_Premultiplied),
+                QImage(platform::ProgramIconPath(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        frmMenu& menu = startAtSplash(false);
+        QCOMPARE(menu.windowIcon().availableSizes(), sizes);
+        input::click(menu.cmdOption1);
+        QCOMPARE(boardShown().windowIcon().availableSizes(), sizes);
+    }
 
     void onePlayerWinsADrawnPhrase() {
         frmMenu& menu = startAtSplash(true);
