@@ -1,8 +1,8 @@
 # The whole set-up on a fresh Debian 12 machine (with make and git):
 #   make run    install what is missing, configure, build the game, start it
 #   make test   install what is missing, configure, build everything, run every suite
-#   make build  (the default) install what is missing, configure, build
-#               everything, the suites too; run nothing
+#   make build  (the default) install what is missing, configure, build the
+#               game alone; run nothing
 # For developers:
 #   make format        format every C++ file by the root .clang-format
 #   make check-format  name the C++ files that differ from it (CI runs this)
@@ -34,15 +34,15 @@ format-tool:
 configure: deps
 	@cmake -S . -B "$(BUILD_DIR)" $(CMAKE_ARGS) >/dev/null
 
+# The game alone: only make test builds the suites.
 build: configure
-	@cmake --build "$(BUILD_DIR)" -j$(JOBS)
-
-# The game alone: the suites are built by make build and make test.
-run: configure
 	@cmake --build "$(BUILD_DIR)" -j$(JOBS) --target plinvoro
+
+run: build
 	"$(BUILD_DIR)/app/plinvoro"
 
-test: build
+test: configure
+	@cmake --build "$(BUILD_DIR)" -j$(JOBS)
 	QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
 		ctest --test-dir "$(BUILD_DIR)" --output-on-failure $(CTEST_ARGS)
 
