@@ -34,8 +34,8 @@ void frmDiseño::setupBrowser() {
     txtDireccion.DblClick = [this] { txtDireccion_DblClick(); };
     txtDireccion.KeyPress = [this](int& KeyAscii) { txtDireccion_KeyPress(KeyAscii); };
 
-    imgGo.setPicture(QPixmap(platform::kGoPicture));
-    imgAct.setPicture(QPixmap(platform::kRefreshPicture));
+    imgGo.setPicture(QPixmap(platform::GoPicture));
+    imgAct.setPicture(QPixmap(platform::RefreshPicture));
     imgGo.setVisible(false);
     imgAct.setVisible(false);
     cmdGo.setStretch(true);

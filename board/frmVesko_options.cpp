@@ -33,8 +33,8 @@ void frmVesko::setupOptions() {
         holder->setEnabled(false);
         holder->setVisible(false);
     }
-    cmdON.setPicture(QPixmap(platform::kSoundOnPicture));
-    cmdOFF.setPicture(QPixmap(platform::kSoundOffPicture));
+    cmdON.setPicture(QPixmap(platform::SoundOnPicture));
+    cmdOFF.setPicture(QPixmap(platform::SoundOffPicture));
 
     // Its place, with the status light below it, is set with the start-up.
     cmdVoz.setStyle(1);

@@ -8,7 +8,7 @@ namespace {
 
 struct BankTheme {
     const char* name;
-    const char* words[kWordsPerTheme];
+    const char* words[WordsPerTheme];
 };
 
 // The bank in theme order (theme 1 first), each theme's words in slot order.
@@ -19,7 +19,7 @@ struct BankTheme {
 // check, the on-screen keyboard (no key for Á or Ó) and the whole-phrase
 // answer check all accept only A to Z, Ñ, 0 to 9 and the blank. With the
 // accents those two words could never be completed nor typed as an answer.
-constexpr BankTheme kBank[kThemes] = {
+constexpr BankTheme Bank[Themes] = {
     {"COMIDA MEXICANA",  // 1
      {"CHALUPAS",         "CHILES EN NOGADA",
       "HUEVOS MOTULEÑOS", "COCHINITA PIBIL",
@@ -239,33 +239,33 @@ constexpr BankTheme kBank[kThemes] = {
 }  // namespace
 
 QString BankThemeName(int theme) {
-    if (theme < 1 || theme > kThemes) return QString();
-    return QString::fromUtf8(kBank[theme - 1].name);
+    if (theme < 1 || theme > Themes) return QString();
+    return QString::fromUtf8(Bank[theme - 1].name);
 }
 
 QString BankWord(int theme, int slot) {
-    if (theme < 1 || theme > kThemes || slot < 0 || slot >= kWordsPerTheme) return QString();
-    return QString::fromUtf8(kBank[theme - 1].words[slot]);
+    if (theme < 1 || theme > Themes || slot < 0 || slot >= WordsPerTheme) return QString();
+    return QString::fromUtf8(Bank[theme - 1].words[slot]);
 }
 
 void LimitsLoad() {
-    WordRange = Variant(2 * kWordsPerTheme);
-    ThemeRange = Variant(2 * kThemes);
+    WordRange = Variant(2 * WordsPerTheme);
+    ThemeRange = Variant(2 * Themes);
     // Halved as a floating-point number and rounded half to even, as the
     // draws expect of the theme count.
     ThemeCount = int16_t(std::nearbyint(ThemeRange.toNumber() / 2.0));
 }
 
 void ThemesLoad() {
-    for (int t = 1; t <= kThemes; ++t) ThemeName[t] = BankThemeName(t);
+    for (int t = 1; t <= Themes; ++t) ThemeName[t] = BankThemeName(t);
     basVariables::ConfSave();
 }
 
 void WordsLoad() {
     // Any other number (the hidden theme 0 included) loads nothing, so the
     // words of the theme loaded before stay.
-    if (ThemeIndex < 1 || ThemeIndex > kThemes) return;
-    for (int k = 0; k < kWordsPerTheme; ++k) ThemeWord[k] = BankWord(ThemeIndex, k);
+    if (ThemeIndex < 1 || ThemeIndex > Themes) return;
+    for (int k = 0; k < WordsPerTheme; ++k) ThemeWord[k] = BankWord(ThemeIndex, k);
 }
 
 }  // namespace basWords

@@ -25,8 +25,8 @@ void ThemesLoad();  // also saves the settings (ConfSave)
 void WordsLoad();
 
 // The bank itself, for the loaders and the tests.
-constexpr int kThemes = 21;
-constexpr int kWordsPerTheme = 20;
+constexpr int Themes = 21;
+constexpr int WordsPerTheme = 20;
 QString BankThemeName(int theme);       // 1 to 21
 QString BankWord(int theme, int slot);  // 1 to 21, 0 to 19
 

@@ -79,7 +79,7 @@ ThemePicker::ThemePicker(tk::Form& form, tk::Label& lblTheme, tk::CommandButton&
     m_cmdOther.setStyle(1);
     m_cmdOther.setBackColor(tk::vbWhite);
     m_cmdOther.setToolTipText(" Otra palabra ");
-    m_cmdOther.setPicture(QPixmap(platform::kOtherWordPicture));
+    m_cmdOther.setPicture(QPixmap(platform::OtherWordPicture));
 }
 
 void ThemePicker::Place(int left, int top, int width, int height) {
@@ -107,7 +107,7 @@ void ThemePicker::Tema() {
     if (ThemeIndex == 0) {
         m_lblTheme.setCaption("????");
         HiddenTheme = True;
-    } else if (ThemeIndex >= 1 && ThemeIndex <= kThemes) {
+    } else if (ThemeIndex >= 1 && ThemeIndex <= Themes) {
         m_lblTheme.setCaption(ThemeName[size_t(ThemeIndex)]);
     }
 }

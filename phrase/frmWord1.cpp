@@ -12,7 +12,7 @@ using namespace basVariables;
 using phrase::CaptionFor;
 
 namespace {
-const QString kNone = QStringLiteral("(Ninguno)");
+const QString NoThemeText = QStringLiteral("(Ninguno)");
 }
 
 frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWord, /*drawnZeroTheme=*/21) {
@@ -63,7 +63,7 @@ frmWord1::frmWord1() : m_picker(*this, lblTheme, cmdIzq, cmdDer, cmdOther, txtWo
     txtTheme.setMaxLength(MaxPhraseLength);  // a theme as long as the longest phrase
     txtTheme.setForeColor(phrase::TextBlue);
     txtTheme.setFontSpec(palette::RoundedFace, 9.75, true);
-    txtTheme.setText(kNone);
+    txtTheme.setText(NoThemeText);
     m_picker.Place(margin, 2730, inner, 405);
     m_picker.setVisible(false);
 
@@ -110,7 +110,7 @@ void frmWord1::Form_Load() {
     txtWord.setText("");
     if (SetterPlays == True) Check2.setValue(tk::vbChecked);
     setCaption(CaptionFor(Theme));
-    txtTheme.setText(Theme.isEmpty() ? kNone : Theme);
+    txtTheme.setText(Theme.isEmpty() ? NoThemeText : Theme);
     Tema();
     if (OptAutoWord == True || RandomMode == True) {
         Option2.setValue(true);  // its Click selects "AL AZAR" and draws
@@ -158,9 +158,9 @@ void frmWord1::cmdOk_Click() {
     board.mnuMenuNew.setEnabled(true);
 
     const QString typedTheme = txtTheme.Text();
-    if (typedTheme == kNone && RandomMode == False) {
+    if (typedTheme == NoThemeText && RandomMode == False) {
         Theme = "";
-    } else if (typedTheme != kNone) {
+    } else if (typedTheme != NoThemeText) {
         Theme = typedTheme;
     }  // else: "AL AZAR" with no typed theme keeps what the draw gave
     if (Theme.isEmpty()) Theme = QStringLiteral("Frase de ") + setter;
@@ -184,7 +184,7 @@ void frmWord1::cmdOk_Click() {
 void frmWord1::Option1_Click() {
     Check1.setValue(tk::vbChecked);
     Check2.setValue(tk::vbUnchecked);
-    if (RandomMode == True) Theme = (txtTheme.Text() == kNone) ? QString() : txtTheme.Text();
+    if (RandomMode == True) Theme = (txtTheme.Text() == NoThemeText) ? QString() : txtTheme.Text();
     setCaption(CaptionFor(Theme));
     RandomMode = False;
     Check1.setVisible(false);
@@ -314,9 +314,9 @@ void frmWord1::txtTheme_DblClick() {
 }
 
 void frmWord1::txtTheme_GotFocus() {
-    if (txtTheme.Text() == kNone) txtTheme.setText("");
+    if (txtTheme.Text() == NoThemeText) txtTheme.setText("");
 }
 
 void frmWord1::txtTheme_LostFocus() {
-    if (txtTheme.Text().isEmpty()) txtTheme.setText(kNone);
+    if (txtTheme.Text().isEmpty()) txtTheme.setText(NoThemeText);
 }

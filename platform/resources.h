@@ -10,14 +10,14 @@ namespace platform {
 QByteArray LoadResourceData(int number);
 
 // The pictures carried with the program (Qt resource paths).
-inline constexpr char kSplashWhite[] = ":/pictures/splash-white.png";     // 233 x 217, logo on white
-inline constexpr char kSplashGrey[] = ":/pictures/splash-grey.png";       // 233 x 217, logo on grey
-inline constexpr char kSoundOnPicture[] = ":/pictures/sound-on.png";      // 20 x 16
-inline constexpr char kSoundOffPicture[] = ":/pictures/sound-off.png";    // 20 x 16
-inline constexpr char kGoPicture[] = ":/pictures/go.png";                 // 33 x 33
-inline constexpr char kRefreshPicture[] = ":/pictures/refresh.png";       // 33 x 33
-inline constexpr char kExchangePicture[] = ":/pictures/exchange.png";     // 45 x 37
-inline constexpr char kOtherWordPicture[] = ":/pictures/other-word.png";  // 32 x 32
+inline constexpr char SplashWhite[] = ":/pictures/splash-white.png";     // 233 x 217, logo on white
+inline constexpr char SplashGrey[] = ":/pictures/splash-grey.png";       // 233 x 217, logo on grey
+inline constexpr char SoundOnPicture[] = ":/pictures/sound-on.png";      // 20 x 16
+inline constexpr char SoundOffPicture[] = ":/pictures/sound-off.png";    // 20 x 16
+inline constexpr char GoPicture[] = ":/pictures/go.png";                 // 33 x 33
+inline constexpr char RefreshPicture[] = ":/pictures/refresh.png";       // 33 x 33
+inline constexpr char ExchangePicture[] = ":/pictures/exchange.png";     // 45 x 37
+inline constexpr char OtherWordPicture[] = ":/pictures/other-word.png";  // 32 x 32
 
 // The icon every window shows, drawn at each size a desktop asks for (the
 // hicolor theme's sizes, which the install also fills), so that no size is

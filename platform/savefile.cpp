@@ -25,7 +25,7 @@ namespace {
 QString TemporaryStem(const QString& fileName) {
     return QLatin1Char('.') + fileName + QStringLiteral(".guardando-");
 }
-constexpr int kTemporaryDigits = 16;
+constexpr int TemporaryDigits = 16;
 
 // A save holds a lock on its temporary from the moment it makes it until it
 // has renamed it, so a sweep of any copy tells a living save apart at once.
@@ -34,7 +34,7 @@ constexpr int kTemporaryDigits = 16;
 // it, and folders that do not share locks (a network folder mounted without
 // them and used from two computers). A save is written, flushed and renamed
 // within moments.
-constexpr time_t kAbandonedAfterSeconds = 10 * 60;
+constexpr time_t AbandonedAfterSeconds = 10 * 60;
 
 // As many links as the system itself follows to reach a file.
 constexpr int MaxLinksFollowed = 40;
@@ -89,7 +89,7 @@ void RemoveIfAbandoned(const QByteArray& file) {
     if (fd < 0) return;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        ::time(nullptr) - st.st_mtime >= kAbandonedAfterSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::time(nullptr) - st.st_mtime >= AbandonedAfterSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
         ::unlink(file.constData());
     ::close(fd);
 }
@@ -117,7 +117,7 @@ bool ReplaceFile(const QString& path, const QByteArray& text) {
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
         const QString digits = QString::number(QRandomGenerator::system()->generate64(), 16)
-                                   .rightJustified(kTemporaryDigits, '0');
+                                   .rightJustified(TemporaryDigits, '0');
         temporary = QFile::encodeName(folder + QLatin1Char('/') + TemporaryStem(target->fileName()) + digits);
         // Private until it has the old file's rights.
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -145,7 +145,7 @@ void RemoveReplaceLeftovers(const QString& path) {
     const QDir folder = target->absoluteDir();
     const QRegularExpression temporary(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(TemporaryStem(target->fileName())) +
-                                            QStringLiteral("[0-9a-f]{%1}").arg(kTemporaryDigits)));
+                                            QStringLiteral("[0-9a-f]{%1}").arg(TemporaryDigits)));
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (temporary.match(name).hasMatch()) RemoveIfAbandoned(QFile::encodeName(folder.filePath(name)));
     }

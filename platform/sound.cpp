@@ -113,7 +113,7 @@ void SilenceAlsa() {
 // started: so audio is started right before the open, and about one try in
 // twenty-five still waits up to 0.1 s for it.
 using Clock = std::chrono::steady_clock;
-constexpr auto kRetryPause = std::chrono::seconds(1);
+constexpr auto RetryPause = std::chrono::seconds(1);
 
 // A device that stops taking data must not hang the game, and SDL cannot be
 // told to give up: closing a device waits for SDL's audio thread, which may
@@ -132,8 +132,8 @@ constexpr auto kRetryPause = std::chrono::seconds(1);
 // start a stream (an idle PulseAudio sink waits about 2 s before it takes
 // the second buffer), so a slow start never cuts the end of a sound; its
 // last half second is kept for the close.
-constexpr auto kDeadlineMargin = std::chrono::milliseconds(5000);
-constexpr auto kCloseAllowance = std::chrono::milliseconds(500);
+constexpr auto DeadlineMargin = std::chrono::milliseconds(5000);
+constexpr auto CloseAllowance = std::chrono::milliseconds(500);
 
 struct Player {
     std::mutex lock;
@@ -194,7 +194,7 @@ bool PlayOnDevice(const Decoded& sound, Clock::time_point deadline) {
     if (!stalled && SDL_QueueAudio(device, sound.samples.data(), bytes) == 0) {
         SDL_PauseAudioDevice(device, 0);
         const Uint32 buffer_ms = Uint32(uint64_t(have.samples) * 1000 / uint64_t(std::max(have.freq, 1)));
-        const auto drained = deadline - kCloseAllowance;
+        const auto drained = deadline - CloseAllowance;
         while (SDL_GetQueuedAudioSize(device) > 0 && Clock::now() < drained) SDL_Delay(5);
         stalled = SDL_GetQueuedAudioSize(device) > 0;
         // The last buffer handed to the device is still sounding.
@@ -243,7 +243,7 @@ void PlaySoundImage(const QByteArray& image) {
     if (!Decode(image, sound)) return;
     const auto length = std::chrono::milliseconds(uint64_t(sound.samples.size() / size_t(sound.channels)) *
                                                   1000 / uint64_t(sound.rate));
-    const auto deadline = Clock::now() + length + kDeadlineMargin;
+    const auto deadline = Clock::now() + length + DeadlineMargin;
 
     std::unique_lock<std::mutex> hold(player.lock);
     player.playing = true;
@@ -251,7 +251,7 @@ void PlaySoundImage(const QByteArray& image) {
         std::thread([sound = std::move(sound), deadline, &player] {
             const bool played = PlayOnDevice(sound, deadline);
             std::lock_guard<std::mutex> done(player.lock);
-            if (!played) player.nextTry = Clock::now() + kRetryPause;
+            if (!played) player.nextTry = Clock::now() + RetryPause;
             player.playing = false;
             player.ended.notify_all();
         }).detach();

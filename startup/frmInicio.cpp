@@ -64,9 +64,9 @@ frmInicio::frmInicio() {
     Shape3.setVisible(false);
 
     Frame2.Move(600, 120, 3495, 3255);
-    placePicture(Frame2, Image1, platform::kSplashWhite);
+    placePicture(Frame2, Image1, platform::SplashWhite);
     Frame1.Move(720, 360, 3015, 2775);
-    placePicture(Frame1, ImageLogo, platform::kSplashGrey);
+    placePicture(Frame1, ImageLogo, platform::SplashGrey);
 
     Timer1.Tick = [this] { Timer1_Timer(); };
 }

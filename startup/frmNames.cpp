@@ -84,7 +84,7 @@ frmNames::frmNames() {
     cmdChange.Move(2400, RowTop + RowPitch, 495, 495);
     cmdChange.setStyle(1);
     cmdChange.setBackColor(tk::vbWhite);
-    cmdChange.setPicture(QPixmap(platform::kExchangePicture));
+    cmdChange.setPicture(QPixmap(platform::ExchangePicture));
     cmdChange.setToolTipText(" Cambiar Posiciones ");
 
     cmdOk.MouseMove = [this] { cmdOk_MouseMove(); };

@@ -29,7 +29,7 @@ using namespace basVariables;
 
 namespace {
 
-const QString kSaveFailed = QStringLiteral("No se pudo guardar, intente más tarde");
+const QString SaveFailed = QStringLiteral("No se pudo guardar, intente más tarde");
 
 QByteArray ReadSettings() {
     QFile f(platform::SettingsFilePath());
@@ -296,7 +296,7 @@ private slots:
                     if (sticky != (how == "sticky folder")) return int(WrongObstacle);
                 }
                 ConfSave();
-                if (m_boxes.size() != 1 || m_boxes[0].prompt != kSaveFailed ||
+                if (m_boxes.size() != 1 || m_boxes[0].prompt != SaveFailed ||
                     m_boxes[0].style != int(platform::vbInformation) ||
                     m_boxes[0].title != QStringLiteral("Plinvoro Ostrevan"))
                     return int(NoReport);
@@ -420,7 +420,7 @@ private slots:
             QCOMPARE(after, expected);
         } else {
             QCOMPARE(m_boxes.size(), 1);
-            QCOMPARE(m_boxes[0].prompt, kSaveFailed);
+            QCOMPARE(m_boxes[0].prompt, SaveFailed);
             QCOMPARE(after, before);
             if (end == "file") {
                 QFile kept(target);
@@ -590,7 +590,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path() + "/plain"));
         basWords::ThemesLoad();
         QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes[0].prompt, kSaveFailed);
+        QCOMPARE(m_boxes[0].prompt, SaveFailed);
         QCOMPARE(basWords::ThemeName[1], QStringLiteral("COMIDA MEXICANA"));
         QCOMPARE(basWords::ThemeName[21], QStringLiteral("MATEMÁTICAS"));
     }
@@ -685,9 +685,9 @@ private slots:
     void everyWordIsPlayable() {
         static const QRegularExpression playable(QStringLiteral("^[A-ZÑ0-9 ]+$"));
         QSet<QString> names;
-        for (int t = 1; t <= basWords::kThemes; ++t) {
+        for (int t = 1; t <= basWords::Themes; ++t) {
             names.insert(basWords::BankThemeName(t));
-            for (int k = 0; k < basWords::kWordsPerTheme; ++k) {
+            for (int k = 0; k < basWords::WordsPerTheme; ++k) {
                 const QString w = basWords::BankWord(t, k);
                 QVERIFY2(playable.match(w).hasMatch(), qPrintable(w));
                 QVERIFY2(w.size() <= 35, qPrintable(w));
@@ -706,7 +706,7 @@ private slots:
         for (int t : {6, 5, 7, 1, 21, 16, 3}) {
             ThemeIndex = int16_t(t);
             basWords::WordsLoad();
-            for (int k = 0; k < basWords::kWordsPerTheme; ++k)
+            for (int k = 0; k < basWords::WordsPerTheme; ++k)
                 QCOMPARE(basWords::ThemeWord[k], basWords::BankWord(t, k));
         }
     }

@@ -23,8 +23,8 @@ using namespace basVariables;
 
 namespace {
 
-const QString kRefused = "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
-const QString kSeen = "No puede participar en el juego una vez que ya vio la palabra seleccionada.";
+const QString Refused = "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
+const QString AlreadySeen = "No puede participar en el juego una vez que ya vio la palabra seleccionada.";
 
 // Values handed to the draws in order; 0.5 once they run out.
 struct Values {
@@ -178,7 +178,7 @@ private slots:
             QVERIFY(!board().txtTheme.Visible());
             QVERIFY(frmKey::instance().Frame1.Visible());
         } else {
-            QCOMPARE(prompts(), QStringList{kRefused});
+            QCOMPARE(prompts(), QStringList{Refused});
             QCOMPARE(styles(), QList<int>{platform::vbOKOnly + platform::vbExclamation});
             QVERIFY(frmWord1::isLoaded());
             QCOMPARE(w.txtWord.Text(), box);
@@ -617,7 +617,7 @@ private slots:
         QCOMPARE(w.txtWord.PasswordChar(), QString("?"));
         QVERIFY(w.Check2.Enabled());
         QTest::mouseClick(&w.Check2, Qt::LeftButton);
-        QCOMPARE(prompts(), QStringList{kSeen});
+        QCOMPARE(prompts(), QStringList{AlreadySeen});
         QCOMPARE(styles(), QList<int>{platform::vbOKOnly + platform::vbExclamation});
         QCOMPARE(w.Check2.Value(), int(tk::vbUnchecked));
         w.Timer1_Timer();
@@ -759,7 +759,7 @@ private slots:
             return int(platform::vbOK);
         });
         w.Timer2_Timer();
-        QCOMPARE(shown, QStringList{kRefused});
+        QCOMPARE(shown, QStringList{Refused});
         QVERIFY(frmWord1::isLoaded());
         QCOMPARE(Phrase, QString());
         // Once the message is closed, the next tick tries again.

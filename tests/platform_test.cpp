@@ -34,9 +34,9 @@
 
 namespace {
 
-const char kPlayWithoutDevice[] = "--play-without-device";
-const char kPlayUntilSoundReturns[] = "--play-until-sound-returns";
-const char kPlayOnStuckDevice[] = "--play-on-stuck-device";
+const char PlayWithoutDevice[] = "--play-without-device";
+const char PlayUntilSoundReturns[] = "--play-until-sound-returns";
+const char PlayOnStuckDevice[] = "--play-on-stuck-device";
 
 struct Decoded {
     int rate = 0, channels = 0, format = 0;
@@ -356,7 +356,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("SDL_AUDIODRIVER", "no-such-driver");
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {kPlayWithoutDevice});
+        child.start(QCoreApplication::applicationFilePath(), {PlayWithoutDevice});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
@@ -393,7 +393,7 @@ private slots:
         env.insert("ALSA_CONFIG_PATH", alsaConfig);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
-                    {kPlayUntilSoundReturns, QString::number(awayMs)});
+                    {PlayUntilSoundReturns, QString::number(awayMs)});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.readAllStandardError(), QByteArray());
@@ -434,7 +434,7 @@ private slots:
         env.insert("SDL_DISKAUDIOFILE", fifo);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
-                    {kPlayOnStuckDevice, readAgain ? "read-again" : "quit"});
+                    {PlayOnStuckDevice, readAgain ? "read-again" : "quit"});
 
         const QByteArray first = LineFrom(child, 20000);
         const qint64 firstMs = Reported(first, "first");
@@ -482,14 +482,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (int size : platform::ProgramIconSizes)
             QTest::addRow("icon %d", size) << platform::ProgramIconPath(size) << QSize(size, size);
-        QTest::newRow("splash white") << platform::kSplashWhite << QSize(233, 217);
-        QTest::newRow("splash grey") << platform::kSplashGrey << QSize(233, 217);
-        QTest::newRow("sound on") << platform::kSoundOnPicture << QSize(20, 16);
-        QTest::newRow("sound off") << platform::kSoundOffPicture << QSize(20, 16);
-        QTest::newRow("go") << platform::kGoPicture << QSize(33, 33);
-        QTest::newRow("refresh") << platform::kRefreshPicture << QSize(33, 33);
-        QTest::newRow("exchange") << platform::kExchangePicture << QSize(45, 37);
-        QTest::newRow("other word") << platform::kOtherWordPicture << QSize(32, 32);
+        QTest::newRow("splash white") << platform::SplashWhite << QSize(233, 217);
+        QTest::newRow("splash grey") << platform::SplashGrey << QSize(233, 217);
+        QTest::newRow("sound on") << platform::SoundOnPicture << QSize(20, 16);
+        QTest::newRow("sound off") << platform::SoundOffPicture << QSize(20, 16);
+        QTest::newRow("go") << platform::GoPicture << QSize(33, 33);
+        QTest::newRow("refresh") << platform::RefreshPicture << QSize(33, 33);
+        QTest::newRow("exchange") << platform::ExchangePicture << QSize(45, 37);
+        QTest::newRow("other word") << platform::OtherWordPicture << QSize(32, 32);
     }
     void picturesAreCarried() {
         QFETCH(QString, path);
@@ -500,8 +500,8 @@ private slots:
     }
 
     void splashPicturesHaveTheirBackgrounds() {
-        const QImage white = QImage(platform::kSplashWhite).convertToFormat(QImage::Format_RGB32);
-        const QImage grey = QImage(platform::kSplashGrey).convertToFormat(QImage::Format_RGB32);
+        const QImage white = QImage(platform::SplashWhite).convertToFormat(QImage::Format_RGB32);
+        const QImage grey = QImage(platform::SplashGrey).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(white.pixel(0, 0), qRgb(255, 255, 255));
         QVERIFY(qGray(grey.pixel(0, 0)) < 230 && qGray(grey.pixel(0, 0)) > 100);
         QVERIFY(white != grey);
@@ -595,7 +595,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (argc == 2 && QByteArray(argv[1]) == kPlayWithoutDevice) {
+    if (argc == 2 && QByteArray(argv[1]) == PlayWithoutDevice) {
         QCoreApplication app(argc, argv);
         int played = 0;
         for (int round = 0; round < 3; ++round)
@@ -606,7 +606,7 @@ int main(int argc, char** argv) {
         std::printf("played %d\n", played);
         return 0;
     }
-    if (argc == 3 && QByteArray(argv[1]) == kPlayUntilSoundReturns) {
+    if (argc == 3 && QByteArray(argv[1]) == PlayUntilSoundReturns) {
         QCoreApplication app(argc, argv);
         const QByteArray image = ShortTone();
         const QString output = QFile::decodeName(qgetenv("SDL_DISKAUDIOFILE"));
@@ -632,7 +632,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", QFile::exists(output) ? "back" : "still silent");
         return 0;
     }
-    if (argc == 3 && QByteArray(argv[1]) == kPlayOnStuckDevice) {
+    if (argc == 3 && QByteArray(argv[1]) == PlayOnStuckDevice) {
         QCoreApplication app(argc, argv);
         const bool readAgain = QByteArray(argv[2]) == "read-again";
         // The plays run from the event loop, and the child leaves it as the

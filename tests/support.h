@@ -36,7 +36,7 @@ namespace support {
 
 namespace detail {
 // Runs before main(), so before QTEST_MAIN makes the application.
-inline const bool kPlatformChosen = [] {
+inline const bool PlatformChosen = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "disk");
     return true;
@@ -124,7 +124,7 @@ inline QString configHome() {
 
 // initTestCase(): the application as the program sets it up.
 inline void initSuite() {
-    (void)detail::kPlatformChosen;
+    (void)detail::PlatformChosen;
     program::InitApplication(*qApp);
     installMsgBoxResponder();
     installSoundRecorder();
