@@ -114,13 +114,20 @@ int wholeInkShift(const DeviceRows& ink, const DeviceRows& clip);
 constexpr qsizetype MaxShiftsKept = 512;
 int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
                 const QTransform& device, const std::function<int()>& compute);
-// Names a folder or file list measures as a whole, at most this many kept; a
-// folder of such names is measured again as its rows are shown.
+// What a folder or file list keeps of its rows' measures: names measured as
+// a whole, and characters beyond the first scripts of the plane, each at
+// most so many; a folder of such names is measured again as its rows are
+// shown.
 constexpr qsizetype MaxNamesKept = 256;
-// How many moves cachedShift holds, and how many names measured as a whole
-// a folder or file list holds; for the toolkit's own tests.
+constexpr qsizetype MaxCharactersKept = 1024;
+struct RowMeasuresKept {
+    qsizetype names = 0;
+    qsizetype characters = 0;
+};
+// How many moves cachedShift holds, and what a list keeps; for the
+// toolkit's own tests.
 qsizetype shiftsKept();
-qsizetype namesKept(const PathList& list);
+RowMeasuresKept rowMeasuresKept(const PathList& list);
 // QPainter::drawText(r, flags, text), moved by just enough device pixels
 // that the glyphs' real ink of every line lies inside r, or inside the part
 // of r that room() gives, which is asked only for a text that may need to

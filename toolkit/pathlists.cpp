@@ -46,7 +46,7 @@ public:
         return {size.width(), size.height() + rise(option, index, size.height())};
     }
 
-    qsizetype namesKept() const { return m_names.size(); }
+    detail::RowMeasuresKept kept() const { return {m_names.size(), m_others.size()}; }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -59,9 +59,8 @@ protected:
 
 private:
     // Characters worked out once for the font: those of the plane's first
-    // scripts in a table, the rest in a map of at most this many.
+    // scripts in a table, the rest in a bounded map.
     static constexpr char16_t TableEnd = 0x300;
-    static constexpr qsizetype MaxOtherCharactersKept = 1024;
 
     // How much taller the row of index must be, in logical pixels, for its
     // text's ink to stay inside it wherever it falls within a device pixel.
@@ -157,7 +156,7 @@ private:
 
     static constexpr qint8 Unknown = -1;
     mutable std::array<qint8, TableEnd> m_table{};
-    mutable detail::BoundedCache<char16_t, int, MaxOtherCharactersKept> m_others;
+    mutable detail::BoundedCache<char16_t, int, detail::MaxCharactersKept> m_others;
     mutable detail::BoundedCache<QString, int, detail::MaxNamesKept> m_names;
     mutable QFont m_font;
     mutable qreal m_ratio = 0;
@@ -166,9 +165,9 @@ private:
 
 }  // namespace
 
-qsizetype detail::namesKept(const PathList& list) {
+detail::RowMeasuresKept detail::rowMeasuresKept(const PathList& list) {
     const auto* rows = dynamic_cast<const MarkRoom*>(list.list()->itemDelegate());
-    return rows ? rows->namesKept() : 0;
+    return rows ? rows->kept() : RowMeasuresKept{};
 }
 
 // ---------------------------------------------------------------- PathList
