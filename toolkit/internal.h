@@ -87,9 +87,9 @@ private:
 };
 
 // Whether every glyph of text lies within the font's ascent and descent, so
-// that a line the layout keeps inside a rectangle is drawn whole there. The
-// substitute faces draw the marks of capitals such as "Ñ" and "Á" above
-// their ascent: such texts are placed by their real ink instead. At a
+// that a line the layout keeps inside a rectangle is drawn whole there. Some
+// faces draw the marks of capitals such as "Ñ" and "Á" above their ascent:
+// such texts are placed by their real ink instead. At a
 // device ratio other than 1 rounding moves ink by up to a device pixel, so a
 // logical pixel of clearance is kept.
 bool inkWithinLine(const QFontMetrics& fm, const QString& text, qreal ratio);

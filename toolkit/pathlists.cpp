@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHash>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -79,8 +78,11 @@ private:
         const QString text = index.data(Qt::DisplayRole).toString();
         int extra = 0;
         for (const QChar c : text) {
-            if (c.isSurrogate() || c.isMark() || c.joiningType() != QChar::Joining_None ||
-                c.category() == QChar::Other_Format)
+            // Below the table's end no character combines with its
+            // neighbours.
+            if (c.unicode() >= TableEnd &&
+                (c.isSurrogate() || c.isMark() || c.joiningType() != QChar::Joining_None ||
+                 c.category() == QChar::Other_Format))
                 return nameRise(option, index, text);
             extra = std::max(extra, characterRise(option, index, c));
         }
@@ -94,7 +96,7 @@ private:
             if (const int* found = m_others.find(u)) return *found;
         const int extra = measure(option, index, QString(c));
         if (u < TableEnd)
-            m_table[u] = qint8(extra);
+            m_table[u] = qint16(extra);
         else
             m_others.insert(u, extra);
         return extra;
@@ -154,8 +156,8 @@ private:
         return true;
     }
 
-    static constexpr qint8 Unknown = -1;
-    mutable std::array<qint8, TableEnd> m_table{};
+    static constexpr qint16 Unknown = -1;
+    mutable std::array<qint16, TableEnd> m_table{};
     mutable detail::BoundedCache<char16_t, int, detail::MaxCharactersKept> m_others;
     mutable detail::BoundedCache<QString, int, detail::MaxNamesKept> m_names;
     mutable QFont m_font;
