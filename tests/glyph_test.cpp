@@ -551,6 +551,10 @@ private slots:
             QTest::addRow("current folder %s", name) << "current folder" << QString(name);
         for (const char* name : {"ÑANDÚ.jpg", "PÁJARO.jpg", "gato.jpg", "Ópalo.jpg"})
             QTest::addRow("file %s", name) << "files" << QString(name);
+        // A capital under two marks, marks that combine with the letter
+        // before them, a photo's name of a camera, one of a folder's names.
+        for (const char* name : {"Ǻngel.jpg", "A\u0301rbol.jpg", "IMG_00001.jpg", "ÉPICO 00001.jpg"})
+            QTest::addRow("file %s", name) << "files" << QString(name);
     }
 
     void listRowsWhole() {
@@ -560,7 +564,8 @@ private slots:
         QVERIFY(dir.isValid());
         for (const char* folder : {"ÁRBOL ÉPICO", "casa", "ÑU", "Égloga"})
             QVERIFY(QDir(dir.path()).mkdir(folder));
-        for (const char* file : {"ÑANDÚ.jpg", "PÁJARO.jpg", "gato.jpg", "Ópalo.jpg"}) {
+        for (const char* file : {"ÑANDÚ.jpg", "PÁJARO.jpg", "gato.jpg", "Ópalo.jpg", "Ǻngel.jpg",
+                                 "A\u0301rbol.jpg", "IMG_00001.jpg", "ÉPICO 00001.jpg"}) {
             QFile f(QDir(dir.path()).filePath(file));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
