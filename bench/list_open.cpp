@@ -1,8 +1,8 @@
 // Opens the appearance window as the player does, from the board's
 // "Cambiar diseño", on a folder of many names, to measure what its folder
 // and file lists cost. Prints one line: the time from the menu entry's
-// choice until the window is shown with both lists painted, and the rows
-// of each list.
+// choice until the window is shown with both lists painted, the rows of
+// each list, and the process's peak resident memory.
 //
 //   bench_list_open --files N --folders N --kind plain|marked
 //
@@ -28,6 +28,15 @@
 using namespace basVariables;
 
 namespace {
+
+// The process's peak resident memory in MB; -1 when it cannot be read.
+double PeakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
 
 // Paints of a list's rows: its viewport's paint events.
 class PaintWatch : public QObject {
@@ -96,8 +105,9 @@ int main(int argc, char** argv) {
         app.processEvents(QEventLoop::AllEvents, 5);
     }
     const qint64 ns = t.nsecsElapsed();
-    std::printf("%.1f ms, %d folder rows, %d file rows, ratio %.2f\n", double(ns) / 1e6,
-                window.Dir1.list()->count(), window.File1.list()->count(), window.devicePixelRatioF());
+    std::printf("%.1f ms, %d folder rows, %d file rows, ratio %.2f, peak %.1f MB\n", double(ns) / 1e6,
+                window.Dir1.list()->count(), window.File1.list()->count(), window.devicePixelRatioF(),
+                PeakMegabytes());
     tk::UnloadAll();
     return 0;
 }
