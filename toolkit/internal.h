@@ -70,7 +70,6 @@ struct DeviceRows {
 template <class Key, class Value, qsizetype Bound>
 class BoundedCache {
 public:
-    static constexpr qsizetype MaxEntries = Bound;
     const Value* find(const Key& key) const {
         const auto found = m_entries.constFind(key);
         return found == m_entries.constEnd() ? nullptr : &*found;
@@ -89,9 +88,9 @@ private:
 // Whether every glyph of text lies within the font's ascent and descent, so
 // that a line the layout keeps inside a rectangle is drawn whole there. Some
 // faces draw the marks of capitals such as "Ñ" and "Á" above their ascent:
-// such texts are placed by their real ink instead. At a
-// device ratio other than 1 rounding moves ink by up to a device pixel, so a
-// logical pixel of clearance is kept.
+// such texts are placed by their real ink instead. At a device ratio other
+// than 1 rounding moves ink by up to a device pixel, so a logical pixel of
+// clearance is kept.
 bool inkWithinLine(const QFontMetrics& fm, const QString& text, qreal ratio);
 // The device rows a painter whose transform is `device` keeps when it clips
 // to rect.
@@ -110,10 +109,10 @@ QRect inkArea(const QTransform& device, const QRectF& columns, const DeviceRows&
 int wholeInkShift(const DeviceRows& ink, const DeviceRows& clip);
 // compute(), the move of a text laid out with flags in `layout` and kept
 // inside `room`, worked out once for every place where the same text falls
-// alike within a device pixel.
-constexpr qsizetype MaxShiftsKept = 512;
+// alike within a device pixel; at most MaxShiftsKept of them are kept.
 int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
                 const QTransform& device, const std::function<int()>& compute);
+constexpr qsizetype MaxShiftsKept = 512;
 // What a folder or file list keeps of its rows' measures: names measured as
 // a whole, and characters beyond the first scripts of the plane, each at
 // most so many; a folder of such names is measured again as its rows are
