@@ -349,7 +349,7 @@ private slots:
         for (const char* where : {"board cell", "strike box", "letter box", "key", "preview cell"})
             for (const QString& c : characters) QTest::addRow("%s %s", where, qPrintable(c)) << where << c;
         QStringList themes{"CUENTO O FÁBULA", "PAÍS DEL MUNDO", "GÉNERO MUSICAL", "MATEMÁTICAS", "ANIMAL"};
-        for (int t = 1; t <= basWords::kThemes; ++t) themes << basWords::BankThemeName(t);
+        for (int t = 1; t <= basWords::Themes; ++t) themes << basWords::BankThemeName(t);
         for (const char* where :
              {"theme bar", "theme editor", "player phrase theme", "typed theme", "drawn phrase theme"})
             for (const QString& t : themes) QTest::addRow("%s %s", where, qPrintable(t)) << where << t;
@@ -373,7 +373,95 @@ private slots:
     void textDrawnWhole() {
         QFETCH(QString, where);
         QFETCH(QString, text);
+        drawnWhole(places().at(where)(text), text);
+    }
+
+    // The same texts one, two and three logical pixels lower, where they
+    // fall otherwise within a device pixel: each place is worked out for
+    // itself, and a box placed again as it paints there.
+    void textDrawnWholeWhereverItFalls_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("down");
+        const std::pair<const char*, const char*> texts[] = {
+            {"board cell", "Ñ"},
+            {"key", "Ñ"},
+            {"theme bar", "PAÍS DEL MUNDO"},
+            {"player phrase theme", "PAÍS DEL MUNDO"},
+            {"game status", "¡MUERTO!"},
+            {"letter box", "Ñ"},
+            {"name box", "ÍÑIGO"},
+            {"name box", "JOSÉ"},
+            {"name box", "ÁNGELA"},
+            {"theme editor", "MATEMÁTICAS"},
+        };
+        for (const auto& [where, text] : texts)
+            for (int down = 1; down <= 3; ++down)
+                QTest::addRow("%s %s +%d", where, text, down) << QString(where) << QString(text) << down;
+    }
+
+    void textDrawnWholeWhereverItFalls() {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        QFETCH(int, down);
         const Place at = places().at(where)(text);
+        shot(*at.control, at.back, true);  // drawn once where the window puts it
+        at.control->move(at.control->pos() + QPoint(0, down));
+        if (at.flags == 0) {
+            // What the box shows after the move alone, against the text set
+            // afresh at the new place.
+            const QRect area = deviceRect(*at.control, at.inner);
+            const Shot moved = shot(*at.control, at.back, true);
+            const Seen fresh = shownInk(at, text, area);
+            QCOMPARE(difference(moved, fresh.blank, area).box, fresh.ink.box);
+        }
+        drawnWhole(at, text);
+    }
+
+    // A box's line stays where the font's metrics put it, as at every ratio
+    // alike, wherever that shows its text whole: it moves from there only
+    // to keep a mark that would be cut there.
+    void boxLineWhereTheMetricsPutIt_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text");
+        for (const char* name : {"ÍÑIGO", "JOSÉ", "ÁNGELA", "ÑOÑO", "Jugador 1"})
+            QTest::addRow("name box %s", name) << "name box" << QString(name);
+        for (const char* where : {"theme editor", "typed theme"})
+            for (const char* theme : {"PAÍS DEL MUNDO", "MATEMÁTICAS", "CUENTO O FÁBULA"})
+                QTest::addRow("%s %s", where, theme) << where << QString(theme);
+        QTest::addRow("letter box Ñ") << "letter box" << QString("Ñ");
+        QTest::addRow("answer box") << "answer box" << QString("EL ÑANDU");
+    }
+
+    void boxLineWhereTheMetricsPutIt() {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        const Place at = places().at(where)(text);
+        const QRect area = deviceRect(*at.control, at.inner);
+        const Seen seen = shownInk(at, text, area);
+        // The edit centres its line in its contents, and the metrics' ink box
+        // of the text is moved inside them.
+        const QFont font = at.control->font();
+        const QFontMetrics fm(font);
+        const int line = std::max(fm.boundingRect(text).height(), fm.height());
+        const QRect r = at.inner;
+        const int centred = (r.height() - line + 1) / 2;
+        const int top = r.top() + centred + fm.ascent() + fm.tightBoundingRect(text).top();
+        const int bottom = r.top() + centred + fm.ascent() + fm.tightBoundingRect(text).bottom();
+        int move = 0;
+        if (top < r.top())
+            move = std::min(r.top() - top, std::max(0, r.bottom() - bottom));
+        else if (bottom > r.bottom())
+            move = -std::min(bottom - r.bottom(), std::max(0, top - r.top()));
+        const Ink placed =
+            unclippedInk(*at.control, font, text, at.fore, at.back, r, 0, QPoint(0, centred + move));
+        if (placed.box.top() < area.top() || placed.box.bottom() > area.bottom()) return;
+        QCOMPARE(seen.ink.box.top(), placed.box.top());
+        QCOMPARE(seen.ink.box.bottom(), placed.box.bottom());
+    }
+
+private:
+    void drawnWhole(const Place& at, const QString& text) {
         const QRect area = deviceRect(*at.control, at.inner);
         const Seen seen = shownInk(at, text, area);
         const Ink& shown = seen.ink;
@@ -394,6 +482,7 @@ private slots:
             QVERIFY(outOfSight(seen.blank, shown.box.bottom() + 1, shown.box, area, at.back));
     }
 
+private slots:
     // Text that fits is drawn where the layout alone puts it, after a text
     // that had to be moved.
     void fittingTextStaysPut_data() {
@@ -462,6 +551,10 @@ private slots:
             QTest::addRow("current folder %s", name) << "current folder" << QString(name);
         for (const char* name : {"ÑANDÚ.jpg", "PÁJARO.jpg", "gato.jpg", "Ópalo.jpg"})
             QTest::addRow("file %s", name) << "files" << QString(name);
+        // A capital under two marks, marks that combine with the letter
+        // before them, a photo's name of a camera, one of a folder's names.
+        for (const char* name : {"Ǻngel.jpg", "A\u0301rbol.jpg", "IMG_00001.jpg", "ÉPICO 00001.jpg"})
+            QTest::addRow("file %s", name) << "files" << QString(name);
     }
 
     void listRowsWhole() {
@@ -471,7 +564,8 @@ private slots:
         QVERIFY(dir.isValid());
         for (const char* folder : {"ÁRBOL ÉPICO", "casa", "ÑU", "Égloga"})
             QVERIFY(QDir(dir.path()).mkdir(folder));
-        for (const char* file : {"ÑANDÚ.jpg", "PÁJARO.jpg", "gato.jpg", "Ópalo.jpg"}) {
+        for (const char* file : {"ÑANDÚ.jpg", "PÁJARO.jpg", "gato.jpg", "Ópalo.jpg", "Ǻngel.jpg",
+                                 "A\u0301rbol.jpg", "IMG_00001.jpg", "ÉPICO 00001.jpg"}) {
             QFile f(QDir(dir.path()).filePath(file));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "tests/support.h"
+#include "toolkit/internal.h"
 #include "toolkit/toolkit.h"
 
 using namespace tk;
@@ -94,6 +95,7 @@ private slots:
     void disabledWindowTakesNoShortcutNorClose();
     void folderListChangeAndFileList();
     void folderListOpeningCanBeCancelled();
+    void textMeasuresKeepTheirBound();
 };
 
 void ToolkitSuite::twipsToPixels_data() {
@@ -735,6 +737,46 @@ void ToolkitSuite::folderListOpeningCanBeCancelled() {
     QCOMPARE(asked.size(), 2);
     QCOMPARE(changes, 1);
     QCOMPARE(dir.Path(), fotos + "/viejas");
+}
+
+// Ever new texts never grow what the toolkit keeps of their measures: the
+// moves of texts drawn whole, and the rows of a folder of names that are
+// measured each as a whole (combining marks) or hold characters beyond the
+// first scripts (one ideograph each).
+void ToolkitSuite::textMeasuresKeepTheirBound() {
+    auto& f = Probe::instance();
+    // Lower than a line, so that every text is measured.
+    f.lbl.Move(120, 120, 1500, 150);
+    QImage image(f.lbl.size(), QImage::Format_RGB32);
+    for (int i = 0; i < 2 * detail::MaxShiftsKept; ++i) {
+        f.lbl.setCaption(QString("Texto %1").arg(i));
+        f.lbl.render(&image);
+    }
+    QVERIFY(detail::shiftsKept() > 0);
+    QVERIFY(detail::shiftsKept() <= detail::MaxShiftsKept);
+
+    QTemporaryDir root;
+    QStringList names;
+    for (int i = 0; i < 2 * detail::MaxNamesKept; ++i)
+        names << QString("A\u0301rbol %1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+    for (int i = 0; i < 2 * detail::MaxCharactersKept; ++i)
+        names << QString("%1.jpg").arg(QChar(char16_t(0x4E00 + i)));
+    for (const QString& name : names) {
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    FileListBox files{f};
+    files.Move(120, 1800, 3000, 2400);
+    files.setPattern("*.jpg");
+    files.setPath(root.path());
+    QVERIFY(support::showAndWait(f));
+    QCOMPARE(files.ListCount(), int(names.size()));
+    files.list()->doItemsLayout();
+    const detail::RowMeasuresKept kept = detail::rowMeasuresKept(files);
+    QVERIFY(kept.names > 0);
+    QVERIFY(kept.names <= detail::MaxNamesKept);
+    QVERIFY(kept.characters > 0);
+    QVERIFY(kept.characters <= detail::MaxCharactersKept);
 }
 
 QTEST_MAIN(ToolkitSuite)

@@ -82,8 +82,8 @@ void Label::paintEvent(QPaintEvent*) {
     }
     if (m_caption.isEmpty()) return;
     p.setPen(textColor());
-    // A window may frame a label with outlines drawn over its edges (the
-    // keyboard frames each key so): marks moved in keep clear of them.
+    // A window may frame a label with the outline of a shape drawn over its
+    // edges (a row of framed keys, say): marks moved in keep clear of it.
     const auto room = [&] {
         QRect clear = r;
         const QRect place = geometry();

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces shared by the toolkit's own sources; windows never include this.
 #include <QColor>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -63,12 +64,33 @@ struct DeviceRows {
     int bottom = -1;
     bool empty() const { return top > bottom; }
 };
+// A cache that holds at most Bound entries: a full one starts afresh, so
+// that a program showing ever new texts (a folder of thousands of names)
+// keeps its memory.
+template <class Key, class Value, qsizetype Bound>
+class BoundedCache {
+public:
+    const Value* find(const Key& key) const {
+        const auto found = m_entries.constFind(key);
+        return found == m_entries.constEnd() ? nullptr : &*found;
+    }
+    void insert(Key key, Value value) {
+        if (m_entries.size() >= Bound) m_entries.clear();
+        m_entries.insert(std::move(key), std::move(value));
+    }
+    void clear() { m_entries.clear(); }
+    qsizetype size() const { return m_entries.size(); }
+
+private:
+    QHash<Key, Value> m_entries;
+};
+
 // Whether every glyph of text lies within the font's ascent and descent, so
-// that a line the layout keeps inside a rectangle is drawn whole there. The
-// substitute faces draw the marks of capitals such as "Ñ" and "Á" above
-// their ascent: such texts are placed by their real ink instead. At a
-// device ratio other than 1 rounding moves ink by up to a device pixel, so a
-// logical pixel of clearance is kept.
+// that a line the layout keeps inside a rectangle is drawn whole there. Some
+// faces draw the marks of capitals such as "Ñ" and "Á" above their ascent:
+// such texts are placed by their real ink instead. At a device ratio other
+// than 1 rounding moves ink by up to a device pixel, so a logical pixel of
+// clearance is kept.
 bool inkWithinLine(const QFontMetrics& fm, const QString& text, qreal ratio);
 // The device rows a painter whose transform is `device` keeps when it clips
 // to rect.
@@ -78,14 +100,33 @@ DeviceRows clipRows(const QTransform& device, const QRectF& rect);
 // area. A font in points resolves as on `fontDevice`.
 DeviceRows inkRows(const QTransform& device, const QRect& area, const QPaintDevice& fontDevice,
                    const std::function<void(QPainter&)>& draw);
+// The device rectangle that the ink of a line laid out across the logical
+// columns of `columns`, and meant for the device rows `rows`, can reach: those
+// rows with a line's height of room beyond each edge.
+QRect inkArea(const QTransform& device, const QRectF& columns, const DeviceRows& rows, int lineHeight);
 // The smallest vertical move, in device pixels, that leaves the fewest rows
 // of ink outside clip; 0 when the ink fits.
 int wholeInkShift(const DeviceRows& ink, const DeviceRows& clip);
 // compute(), the move of a text laid out with flags in `layout` and kept
 // inside `room`, worked out once for every place where the same text falls
-// alike within a device pixel.
+// alike within a device pixel; at most MaxShiftsKept of them are kept.
 int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
                 const QTransform& device, const std::function<int()>& compute);
+constexpr qsizetype MaxShiftsKept = 512;
+// What a folder or file list keeps of its rows' measures: names measured as
+// a whole, and characters beyond the first scripts of the plane, each at
+// most so many; a folder of such names is measured again as its rows are
+// shown.
+constexpr qsizetype MaxNamesKept = 256;
+constexpr qsizetype MaxCharactersKept = 1024;
+struct RowMeasuresKept {
+    qsizetype names = 0;
+    qsizetype characters = 0;
+};
+// How many moves cachedShift holds, and what a list keeps; for the
+// toolkit's own tests.
+qsizetype shiftsKept();
+RowMeasuresKept rowMeasuresKept(const PathList& list);
 // QPainter::drawText(r, flags, text), moved by just enough device pixels
 // that the glyphs' real ink of every line lies inside r, or inside the part
 // of r that room() gives, which is asked only for a text that may need to

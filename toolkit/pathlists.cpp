@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHash>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <array>
 #include <cmath>
 
 #include "toolkit/internal.h"
@@ -26,7 +26,16 @@ QString normalFolder(const QString& path) {
 // Rows as the style draws them, except that a name whose marks rise above
 // the font's ascent ("ÁRBOL", "ÑANDÚ.jpg") gets a row taller by just the
 // rise, with its text at the bottom: the style clips each row's text to the
-// row, and the row of a plain name already holds all of its line.
+// row, and the row of a plain name already holds all of its line. Only the
+// top can be cut so, never a descender, which the style's row holds.
+//
+// A folder may hold many thousands of names. The glyphs of a line stand on
+// one baseline and are drawn alike wherever they stand across it, so a
+// name's row needs the room of its tallest glyph: what each character
+// needs is worked out once for the font, and a name costs a look-up per
+// character. Only a name whose glyphs depend on their neighbours (combining
+// marks, joined scripts, characters beyond the basic plane) is measured as
+// a whole.
 class MarkRoom : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -36,39 +45,90 @@ public:
         return {size.width(), size.height() + rise(option, index, size.height())};
     }
 
+    detail::RowMeasuresKept kept() const { return {m_names.size(), m_others.size()}; }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->font == m_font && m_known.value(option->text) > 0)
+        if (!option->widget || option->font != m_font || option->widget->devicePixelRatioF() != m_ratio)
+            return;
+        if (rise(*option, index, m_height) > 0)
             option->displayAlignment = (option->displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
     }
 
 private:
+    // Characters worked out once for the font: those of the plane's first
+    // scripts in a table, the rest in a bounded map.
+    static constexpr char16_t TableEnd = 0x300;
+
     // How much taller the row of index must be, in logical pixels, for its
     // text's ink to stay inside it wherever it falls within a device pixel.
     int rise(const QStyleOptionViewItem& option, const QModelIndex& index, int height) const {
         const QWidget* view = option.widget;
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const qreal ratio = view ? view->devicePixelRatioF() : 1.0;
-        if (!view || detail::inkWithinLine(QFontMetrics(option.font), text, ratio)) return 0;
-        if (option.font != m_font || ratio != m_ratio) {
-            m_known.clear();
+        if (!view) return 0;
+        const qreal ratio = view->devicePixelRatioF();
+        if (option.font != m_font || ratio != m_ratio || height != m_height) {
             m_font = option.font;
             m_ratio = ratio;
+            m_height = height;
+            m_table.fill(Unknown);
+            m_others.clear();
+            m_names.clear();
         }
-        const auto found = m_known.constFind(text);
-        if (found != m_known.constEnd()) return *found;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        int extra = 0;
+        for (const QChar c : text) {
+            // Below the table's end no character combines with its
+            // neighbours.
+            if (c.unicode() >= TableEnd &&
+                (c.isSurrogate() || c.isMark() || c.joiningType() != QChar::Joining_None ||
+                 c.category() == QChar::Other_Format))
+                return nameRise(option, index, text);
+            extra = std::max(extra, characterRise(option, index, c));
+        }
+        return extra;
+    }
+
+    int characterRise(const QStyleOptionViewItem& option, const QModelIndex& index, QChar c) const {
+        const char16_t u = c.unicode();
+        if (u < TableEnd && m_table[u] != Unknown) return m_table[u];
+        if (u >= TableEnd)
+            if (const int* found = m_others.find(u)) return *found;
+        const int extra = measure(option, index, QString(c));
+        if (u < TableEnd)
+            m_table[u] = qint16(extra);
+        else
+            m_others.insert(u, extra);
+        return extra;
+    }
+
+    int nameRise(const QStyleOptionViewItem& option, const QModelIndex& index, const QString& text) const {
+        if (const int* found = m_names.find(text)) return *found;
+        const int extra = measure(option, index, text);
+        m_names.insert(text, extra);
+        return extra;
+    }
+
+    // The rise of text drawn as the row of index draws its name.
+    int measure(const QStyleOptionViewItem& option, const QModelIndex& index, const QString& text) const {
+        const QFontMetrics fm(option.font);
+        const int clearance = m_ratio == 1 ? 0 : 1;
+        // Ink within the ascent, and a device pixel's clearance where
+        // rounding moves it, stays inside the style's row.
+        if (fm.tightBoundingRect(text).top() >= clearance - fm.ascent()) return 0;
         QStyleOptionViewItem item = option;
         QStyledItemDelegate::initStyleOption(&item, index);
+        item.text = text;
         item.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
         item.backgroundBrush = Qt::NoBrush;
         item.displayAlignment = (item.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignBottom;
+        // Wide enough that the style draws the text itself, never elided.
+        item.rect.setWidth(std::max(item.rect.width(), fm.horizontalAdvance(text) + 4 * fm.height()));
         for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             item.palette.setColor(g, QPalette::Text, Qt::black);
-        const int line = QFontMetrics(option.font).height();
+        const int line = fm.height();
         int extra = 0;
-        while (extra < line && !fits(item, height + extra, ratio)) ++extra;
-        m_known.insert(text, extra);
+        while (extra < line && !fits(item, m_height + extra, m_ratio)) ++extra;
         return extra;
     }
 
@@ -76,33 +136,41 @@ private:
     // drawn whole wherever the row starts within a device pixel.
     static bool fits(QStyleOptionViewItem item, int height, qreal ratio) {
         const QFontMetrics fm(item.font);
-        const int width = std::max(1, item.rect.width());
+        const int width = item.rect.width();
         // A row starts at whole logical pixels: these are where it can fall.
         for (int start = 0; start < 8; ++start) {
             const qreal at = start * ratio - std::floor(start * ratio);
             if (start > 0 && std::abs(at) < 1e-9) break;
             QTransform device(ratio, 0, 0, ratio, at, at);
             const detail::DeviceRows row = detail::clipRows(device, QRectF(0, 0, width, height));
-            const QRect area(0, row.top - int(std::ceil(fm.height() * ratio)) - 1,
-                             int(std::ceil(width * ratio)),
-                             row.bottom - row.top + 2 + int(std::ceil(fm.height() * ratio)));
             // The row with a line's room above it: the text stays at the same
             // bottom, and nothing clips its marks.
             item.rect = QRect(0, -fm.height(), width, height + fm.height());
-            const detail::DeviceRows ink = detail::inkRows(device, area, *item.widget, [&](QPainter& q) {
-                item.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, &q, item.widget);
-            });
+            const detail::DeviceRows ink = detail::inkRows(
+                device, detail::inkArea(device, QRectF(0, 0, width, height), row, fm.height()), *item.widget,
+                [&](QPainter& q) {
+                    item.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, &q, item.widget);
+                });
             if (!ink.empty() && ink.top < row.top) return false;
         }
         return true;
     }
 
-    mutable QHash<QString, int> m_known;
+    static constexpr qint16 Unknown = -1;
+    mutable std::array<qint16, TableEnd> m_table{};
+    mutable detail::BoundedCache<char16_t, int, detail::MaxCharactersKept> m_others;
+    mutable detail::BoundedCache<QString, int, detail::MaxNamesKept> m_names;
     mutable QFont m_font;
     mutable qreal m_ratio = 0;
+    mutable int m_height = -1;
 };
 
 }  // namespace
+
+detail::RowMeasuresKept detail::rowMeasuresKept(const PathList& list) {
+    const auto* rows = dynamic_cast<const MarkRoom*>(list.list()->itemDelegate());
+    return rows ? rows->kept() : RowMeasuresKept{};
+}
 
 // ---------------------------------------------------------------- PathList
 

@@ -47,8 +47,20 @@ bool MenuOwnsKey(const QWidget* w, const QKeyEvent* k) {
     });
 }
 
-// The logical move of the edit's line that keeps the most of its text's ink
-// on the device, the smallest such.
+// The logical move that the font's metrics call for: the line's glyphs, by
+// their ink box in logical pixels, moved inside the contents r.
+int metricsShift(const QFontMetrics& fm, const QString& text, const QRect& r, int line) {
+    const QRect ink = fm.tightBoundingRect(text);
+    const int baseline = r.top() + (r.height() - line + 1) / 2 + fm.ascent();
+    const int top = baseline + ink.top(), bottom = baseline + ink.bottom();
+    if (top < r.top()) return std::min(r.top() - top, std::max(0, r.bottom() - bottom));
+    if (bottom > r.bottom()) return -std::min(bottom - r.bottom(), std::max(0, top - r.top()));
+    return 0;
+}
+
+// The logical move of the edit's line that keeps its text's ink whole on the
+// device: the one the metrics call for where that serves, else the smallest
+// that keeps the most of the ink.
 int wholeEditShift(const QLineEdit& edit, const QString& text, const QTransform& device) {
     const QFont font = edit.font();
     const QFontMetrics fm(font);
@@ -62,10 +74,7 @@ int wholeEditShift(const QLineEdit& edit, const QString& text, const QTransform&
     const qreal ascent = QFontMetricsF(font).ascent();
     const detail::DeviceRows box = detail::clipRows(device, edit.rect());
     const detail::DeviceRows inside = detail::clipRows(device, contents);
-    const int room = int(std::ceil(line * device.m22())) + 1;
-    const QRectF d = device.mapRect(QRectF(contents));
-    const QRect area(qRound(d.left()), box.top - room, qRound(d.right()) - qRound(d.left()),
-                     box.bottom - box.top + 1 + 2 * room);
+    const QRect area = detail::inkArea(device, contents, box, line);
     // The text as the edit lays it out with the line moved by s, and how
     // many of its rows the clip of the contents less the margins loses.
     auto laid = [&](int s) {
@@ -82,6 +91,11 @@ int wholeEditShift(const QLineEdit& edit, const QString& text, const QTransform&
     };
     const auto [lostInPlace, ink] = laid(0);
     if (lostInPlace == 0) return 0;
+    // Where the font's metrics put the line, the same at every device
+    // ratio, serves when it shows the ink whole; rounding cuts marks there
+    // only at some ratios and places.
+    const int byMetrics = metricsShift(fm, text, contents, line);
+    if (byMetrics != 0 && laid(byMetrics).first == 0) return byMetrics;
     // The device move that serves best, the margins opening the far side up
     // to the edit's edge; then the logical moves around it, since each lands
     // on the device rounded one way or the other.

@@ -180,6 +180,13 @@ DeviceRows inkRows(const QTransform& device, const QRect& area, const QPaintDevi
     return rows;
 }
 
+QRect inkArea(const QTransform& device, const QRectF& columns, const DeviceRows& rows, int lineHeight) {
+    const QRectF d = device.mapRect(columns);
+    const int margin = int(std::ceil(lineHeight * device.m22())) + 1;
+    return QRect(qRound(d.left()), rows.top - margin, qRound(d.right()) - qRound(d.left()),
+                 rows.bottom - rows.top + 1 + 2 * margin);
+}
+
 int wholeInkShift(const DeviceRows& ink, const DeviceRows& clip) {
     if (ink.empty() || clip.empty()) return 0;
     // Moving down by `need` brings the top in, by `room` the bottom to the
@@ -211,13 +218,18 @@ int fraction(qreal v) {
     return int(std::lround((v - std::floor(v)) * 1024)) % 1024;
 }
 
+BoundedCache<TextPlace, int, MaxShiftsKept>& shifts() {
+    static BoundedCache<TextPlace, int, MaxShiftsKept> known;
+    return known;
+}
+
 }  // namespace
 
 int cachedShift(const QString& text, const QFont& font, int flags, const QRect& layout, const QRect& room,
                 const QTransform& device, const std::function<int()>& compute) {
     // Moving a text by whole device pixels moves its ink by as many: the
     // result holds wherever else the same text falls alike within a pixel.
-    static QHash<TextPlace, int> known;
+    BoundedCache<TextPlace, int, MaxShiftsKept>& known = shifts();
     const QPointF at = device.map(QPointF(layout.topLeft()));
     TextPlace key{text,
                   font,
@@ -227,12 +239,14 @@ int cachedShift(const QString& text, const QFont& font, int flags, const QRect& 
                   device.m22(),
                   fraction(at.x()),
                   fraction(at.y())};
-    const auto found = known.constFind(key);
-    if (found != known.constEnd()) return *found;
-    if (known.size() >= 512) known.clear();
+    if (const int* found = known.find(key)) return *found;
     const int shift = compute();
     known.insert(std::move(key), shift);
     return shift;
+}
+
+qsizetype shiftsKept() {
+    return shifts().size();
 }
 
 void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text,
@@ -250,17 +264,13 @@ void drawTextWhole(QPainter& p, const QRect& r, int flags, const QString& text,
     const QRect inside = room ? room() & r : r;
     const int shift = cachedShift(text, p.font(), flags, r, inside, device, [&] {
         const DeviceRows clip = clipRows(device, inside);
-        const QRectF d = device.mapRect(QRectF(r));
-        // Room for a line's height of ink beyond each edge.
-        const int margin = int(std::ceil(fm.height() * scale)) + 1;
-        const QRect area(qRound(d.left()), clip.top - margin, qRound(d.right()) - qRound(d.left()),
-                         clip.bottom - clip.top + 1 + 2 * margin);
         const QFont font = p.font();
-        const DeviceRows ink = inkRows(device, area, *p.device(), [&](QPainter& q) {
-            q.setFont(font);
-            q.setPen(Qt::black);
-            q.drawText(r, flags | Qt::TextDontClip, text);
-        });
+        const DeviceRows ink =
+            inkRows(device, inkArea(device, r, clip, fm.height()), *p.device(), [&](QPainter& q) {
+                q.setFont(font);
+                q.setPen(Qt::black);
+                q.drawText(r, flags | Qt::TextDontClip, text);
+            });
         return wholeInkShift(ink, clip);
     });
     if (shift == 0) {
