@@ -24,8 +24,8 @@ int g_quitGeneration = 0;
 // Outer size of a window beyond its client area and menu bar, in twips:
 // title bar and borders as the design counts them, the same on every
 // platform so that Height and Width read back what was set.
-constexpr int kFrameHeightTwips = 600;
-constexpr int kFrameWidthTwips = 120;
+constexpr int FrameHeightTwips = 600;
+constexpr int FrameWidthTwips = 120;
 
 // Quits the running event loops. With none running (tests step events by
 // hand) nothing is asked, since a quit request would stay pending and end
@@ -210,10 +210,10 @@ void Form::applyFlags() {
 }
 
 int Form::frameHeight() const {
-    return m_borderStyle == vbBSNone ? 0 : kFrameHeightTwips;
+    return m_borderStyle == vbBSNone ? 0 : FrameHeightTwips;
 }
 int Form::frameWidth() const {
-    return m_borderStyle == vbBSNone ? 0 : kFrameWidthTwips;
+    return m_borderStyle == vbBSNone ? 0 : FrameWidthTwips;
 }
 
 void Form::resizePixels(int w, int h) {

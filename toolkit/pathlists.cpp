@@ -17,7 +17,7 @@ using detail::toQColor;
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
+constexpr int PathRole = Qt::UserRole;
 
 QString normalFolder(const QString& path) {
     return QDir::cleanPath(QDir(path).absolutePath());
@@ -263,7 +263,7 @@ bool PathList::eventFilter(QObject* o, QEvent* e) {
 
 DirListBox::DirListBox(Container parent) : PathList(parent) {
     QObject::connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const QString folder = item->data(kPathRole).toString();
+        const QString folder = item->data(PathRole).toString();
         int cancel = 0;
         if (Opening) Opening(folder, cancel);
         if (cancel == 0) {
@@ -308,7 +308,7 @@ void DirListBox::fill() {
     for (const QString& folder : chain) {
         const QString name = depth == 0 ? folder : QFileInfo(folder).fileName();
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, m_list);
-        item->setData(kPathRole, folder);
+        item->setData(PathRole, folder);
         ++depth;
     }
     m_pathRow = int(chain.size()) - 1;
@@ -317,7 +317,7 @@ void DirListBox::fill() {
         QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subs) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, m_list);
-        item->setData(kPathRole, QDir(m_path).filePath(sub));
+        item->setData(PathRole, QDir(m_path).filePath(sub));
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // Windows-1252 codes 0x80..0x9F; 0 marks the five codes without a character,
 // which map to the C1 control of the same number, as the system does.
-constexpr char16_t kHigh[32] = {
+constexpr char16_t CodePageHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
@@ -36,14 +36,15 @@ int AnsiCode(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
     for (int i = 0; i < 32; ++i)
-        if (kHigh[i] != 0 && kHigh[i] == u) return 0x80 + i;
-    if (u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] == 0) return u;
+        if (CodePageHigh[i] != 0 && CodePageHigh[i] == u) return 0x80 + i;
+    if (u >= 0x80 && u < 0xA0 && CodePageHigh[u - 0x80] == 0) return u;
     return 0;
 }
 
 QChar AnsiChar(int code) {
     code &= 0xFF;
-    if (code >= 0x80 && code < 0xA0 && kHigh[code - 0x80] != 0) return QChar(kHigh[code - 0x80]);
+    if (code >= 0x80 && code < 0xA0 && CodePageHigh[code - 0x80] != 0)
+        return QChar(CodePageHigh[code - 0x80]);
     return QChar(char16_t(code));
 }
 
