@@ -35,8 +35,8 @@ struct Photo {
     int noise = 24;                 // amplitude of the grain over the gradients
     J_COLOR_SPACE space = JCS_RGB;  // or grey, or CMYK as print workflows write it
     bool arithmetic = false;
-    int orientation = 0;      // EXIF orientation, 0 for no EXIF block
-    bool headerOnly = false;  // cut after the header of the first scan
+    int orientation = 0;       // EXIF orientation, 0 for no EXIF block
+    bool headerOnly = false;   // cut after the header of the first scan
     int lumaH = 2, lumaV = 2;  // the sampling of the first component: 4:2:0 unless told
     // How the file stores the colours: YCbCr from RGB, YCCK from CMYK
     // (libjpeg's defaults), or as they come (RGB, CMYK).
@@ -164,7 +164,8 @@ bool WritePhoto(const QString& folder, const Photo& p) {
     std::vector<jpeg_scan_info> script;
     if (p.progressive) {
         if (p.scans != 0) {
-            script = p.scans > 0 ? Script(p.scans, c.num_components) : CostlyScript(c.num_components, -p.scans);
+            script =
+                p.scans > 0 ? Script(p.scans, c.num_components) : CostlyScript(c.num_components, -p.scans);
             c.scan_info = script.data();
             c.num_scans = int(script.size());
         } else {
@@ -234,12 +235,27 @@ int main(int argc, char** argv) {
         {"photo-1080p.jpg", 1920, 1080, 92, false},
         {"photo-small.jpg", 640, 480, 92, false},
         // What editors export at quality 90 and above.
-        {.name = "photo-16mp-progressive-444.jpg", .width = 4928, .height = 3264, .quality = 92,
-         .progressive = true, .lumaH = 1, .lumaV = 1},
-        {.name = "photo-12mp-progressive-cmyk.jpg", .width = 4000, .height = 3000, .quality = 90,
-         .progressive = true, .space = JCS_CMYK},
-        {.name = "flat-32mp-progressive-444.jpg", .width = 6928, .height = 4619, .quality = 92,
-         .progressive = true, .lumaH = 1, .lumaV = 1, .flat = true},
+        {.name = "photo-16mp-progressive-444.jpg",
+         .width = 4928,
+         .height = 3264,
+         .quality = 92,
+         .progressive = true,
+         .lumaH = 1,
+         .lumaV = 1},
+        {.name = "photo-12mp-progressive-cmyk.jpg",
+         .width = 4000,
+         .height = 3000,
+         .quality = 90,
+         .progressive = true,
+         .space = JCS_CMYK},
+        {.name = "flat-32mp-progressive-444.jpg",
+         .width = 6928,
+         .height = 4619,
+         .quality = 92,
+         .progressive = true,
+         .lumaH = 1,
+         .lumaV = 1,
+         .flat = true},
         // The costliest files of each kind: all noise, every scan a
         // refinement, as many bytes, pixels or scans as the bounds allow,
         // and just past them.
@@ -249,15 +265,41 @@ int main(int argc, char** argv) {
         {"costly-25mp-progressive-64-refinements.jpg", 6144, 4096, 100, true, -7, 255},
         {"costly-12mp-arithmetic-64-refinements.jpg", 4000, 3000, 96, true, -7, 19, JCS_RGB, true},
         {"costly-100mp-arithmetic.jpg", 12000, 8400, 75, false, 0, 10, JCS_RGB, true},
+        {"costly-100mp-arithmetic-16mb.jpg", 12000, 8400, 86, false, 0, 14, JCS_RGB, true},
         {"costly-29mp-baseline-noise-63mb.jpg", 6000, 4900, 100, false, 0, 255},
-        {.name = "costly-18mp-progressive-444-noise-4-passes.jpg", .width = 5200, .height = 3500,
-         .quality = 100, .progressive = true, .scans = -4, .noise = 255, .lumaH = 1, .lumaV = 1},
-        {.name = "costly-32mp-progressive-444-grain-4-passes.jpg", .width = 6928, .height = 4619,
-         .quality = 98, .progressive = true, .scans = -4, .noise = 40, .lumaH = 1, .lumaV = 1},
-        {.name = "costly-32mp-progressive-444-flat-64-refinements.jpg", .width = 6928, .height = 4619,
-         .progressive = true, .scans = -7, .lumaH = 1, .lumaV = 1, .flat = true},
-        {.name = "costly-32mp-progressive-cmyk-flat-64-refinements.jpg", .width = 6928, .height = 4619,
-         .progressive = true, .scans = -7, .space = JCS_CMYK, .flat = true},
+        {.name = "costly-18mp-progressive-444-noise-4-passes.jpg",
+         .width = 5200,
+         .height = 3500,
+         .quality = 100,
+         .progressive = true,
+         .scans = -4,
+         .noise = 255,
+         .lumaH = 1,
+         .lumaV = 1},
+        {.name = "costly-32mp-progressive-444-grain-4-passes.jpg",
+         .width = 6928,
+         .height = 4619,
+         .quality = 98,
+         .progressive = true,
+         .scans = -4,
+         .noise = 40,
+         .lumaH = 1,
+         .lumaV = 1},
+        {.name = "costly-32mp-progressive-444-flat-64-refinements.jpg",
+         .width = 6928,
+         .height = 4619,
+         .progressive = true,
+         .scans = -7,
+         .lumaH = 1,
+         .lumaV = 1,
+         .flat = true},
+        {.name = "costly-32mp-progressive-cmyk-flat-64-refinements.jpg",
+         .width = 6928,
+         .height = 4619,
+         .progressive = true,
+         .scans = -7,
+         .space = JCS_CMYK,
+         .flat = true},
         // Headers that claim what no data backs.
         {"header-cmyk-progressive-5790.jpg", 5790, 5790, 90, true, 0, 0, JCS_CMYK, false, 0, true},
         {"header-cmyk-progressive-4000.jpg", 4000, 4000, 90, true, 0, 0, JCS_CMYK, false, 0, true},
@@ -293,8 +335,8 @@ int main(int argc, char** argv) {
         for (const bool progressive : {false, true}) {
             for (const Encoding& e : encodings) {
                 Photo p = e.how;
-                p.name = std::string("enc-") + size.name + (progressive ? "-progressive-" : "-baseline-") + e.name +
-                         ".jpg";
+                p.name = std::string("enc-") + size.name + (progressive ? "-progressive-" : "-baseline-") +
+                         e.name + ".jpg";
                 p.width = size.width;
                 p.height = size.height;
                 p.progressive = progressive;

@@ -13,8 +13,8 @@
 #include <QTransform>
 #include <QtGlobal>
 #include <algorithm>
-#include <csetjmp>
 #include <cerrno>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 
@@ -53,19 +53,20 @@ constexpr qint64 MaxPassesPerCoefficient = 4;
 // that needs more before it allocates anything for the picture, and the
 // whole program stays below a quarter of a gigabyte.
 constexpr qint64 MaxHeldBytes = qint64(204) * 1024 * 1024;
-// Every block of a progressive file is coded in the first scan that carries
-// its component, at one bit at least, so a file that claims more blocks
-// than eight for each of its bytes cannot hold them: the decoder would lay
-// out and fill coefficients that no data backs. A file of under 4 kB may
-// not claim this many, the coefficients of a 4-megapixel picture in 4:4:4;
-// an arithmetic-coded block can take less than a bit, so a flat picture of
-// that coding is taken up to this size.
-constexpr qint64 CoefficientBitsPerByte = 8;
-constexpr qint64 FreeBlocks = qint64(256) * 1024;
-// Arithmetic coding takes about a tenth of a second for each megabyte here,
-// twenty times as long as Huffman coding, and a nanosecond for each pixel:
-// a 128-megapixel picture of this many bytes takes about 0.8 s.
-constexpr qint64 MaxArithmeticBytes = 6 * 1024 * 1024;
+// A file that holds all of its picture pays at least a bit for each block,
+// in the first scan of the block's component (no Huffman code is shorter),
+// so a file of several scans whose header claims more than eight blocks for
+// each of the file's bytes holds no such picture: the decoder would lay out
+// and fill coefficients that no data backs. Any file may claim this many,
+// whatever its length: the coefficients of a 4-megapixel picture in 4:4:4,
+// 32 MiB, as an arithmetic-coded block can take less than a bit and a flat
+// picture so coded is tiny.
+constexpr qint64 MaxBlocksPerByte = 8;
+constexpr qint64 MaxBlocksOfAnyFile = qint64(256) * 1024;
+// Arithmetic coding takes about 0.15 s for each megabyte here, twenty times
+// as long as Huffman coding: a 32-megapixel photo so coded, 12 MB, takes
+// 1.6 s, and a file of this many bytes about 2 s.
+constexpr qint64 MaxArithmeticBytes = 16 * 1024 * 1024;
 // The preview of an oddly shaped picture (a panorama) can need every pixel
 // in one direction; it is taken coarser rather than held larger than this.
 constexpr qint64 MaxPreviewPixels = 4 * 1024 * 1024;
@@ -392,10 +393,13 @@ bool Decode(Decoding& d) {
             return false;
     }
     if (jpeg_has_multiple_scans(&d.cinfo)) {
+        // The blocks that any file of these scans must code, in a scan of
+        // one component at a time; a scan of several codes those that fill
+        // its last row and column of units too.
         qint64 blocks = 0;
         for (int c = 0; c < d.cinfo.num_components; ++c)
             blocks += qint64(d.cinfo.comp_info[c].width_in_blocks) * d.cinfo.comp_info[c].height_in_blocks;
-        if (blocks > std::max(FreeBlocks, CoefficientBitsPerByte * d.fileBytes)) return false;
+        if (blocks > std::max(MaxBlocksOfAnyFile, MaxBlocksPerByte * d.fileBytes)) return false;
     }
     jpeg_calc_output_dimensions(&d.cinfo);
 

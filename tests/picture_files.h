@@ -38,10 +38,10 @@ struct Coding {
     // The colours as the file keeps them: YCbCr from RGB and CMYK as it is
     // unless told (JCS_RGB keeps RGB, JCS_YCCK turns CMYK into YCCK).
     J_COLOR_SPACE stored = JCS_UNKNOWN;
-    int restartRows = 0;          // a restart marker after every this many rows of blocks
-    bool xmpFirst = false;        // an XMP block in an APP1 segment before the EXIF one
-    int secondOrientation = 0;    // a second EXIF block after the first, with this orientation
-    int directoriesBefore = 0;    // EXIF directories chained before the one of the orientation
+    int restartRows = 0;        // a restart marker after every this many rows of blocks
+    bool xmpFirst = false;      // an XMP block in an APP1 segment before the EXIF one
+    int secondOrientation = 0;  // a second EXIF block after the first, with this orientation
+    int directoriesBefore = 0;  // EXIF directories chained before the one of the orientation
     // With progressive, 64: one scan of the DC coefficients, then one of
     // each AC coefficient of the first component; 65: the same with the DC
     // coefficients in two passes. 0: libjpeg's own script.
@@ -80,8 +80,8 @@ inline QImage Smooth(QSize size) {
             seed = seed * 1664525u + 1013904223u;
             const int grain = int(seed >> 29) - 4;
             const int block = ((x / 37) * 7 + (y / 23) * 3) % 5;
-            line[x] = qRgb(std::clamp((x * 255) / size.width() + grain, 0, 255), std::clamp(g - grain, 0, 255),
-                           std::clamp(block * 50 + grain, 0, 255));
+            line[x] = qRgb(std::clamp((x * 255) / size.width() + grain, 0, 255),
+                           std::clamp(g - grain, 0, 255), std::clamp(block * 50 + grain, 0, 255));
         }
     }
     return image;
@@ -116,7 +116,8 @@ inline QByteArray ExifBody(int orientation, int before = 0) {
 // The body of an APP1 segment holding XMP data, as editors write it.
 inline QByteArray XmpBody() {
     return QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
-           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
            "<rdf:Description xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" tiff:Orientation=\"1\"/>"
            "</rdf:RDF></x:xmpmeta>";
 }

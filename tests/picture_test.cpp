@@ -142,8 +142,8 @@ private slots:
             row("CMYK") << size << false << pictures::Coding{90, false, false, true};
             row("CMYK progressive") << size << false << pictures::Coding{90, true, false, true};
             row("YCCK") << size << false << pictures::Coding{90, false, false, true, 2, 2, 0, JCS_YCCK};
-            row("RGB kept as RGB")
-                << size << false << pictures::Coding{90, true, false, false, 2, 2, 0, JCS_RGB};
+            row("RGB kept as RGB") << size << false
+                                   << pictures::Coding{90, true, false, false, 2, 2, 0, JCS_RGB};
             row("restart markers") << size << false
                                    << pictures::Coding{90, true, false, false, 2, 2, 0, JCS_UNKNOWN, 1};
             row("quality 100") << size << false << pictures::Coding{100, false, false, false, 1, 1};
@@ -297,9 +297,9 @@ private slots:
             << "cmyk.jpg" << pictures::Header(4000, 4000, 4, true) << qint64(0) << false;
         QTest::newRow("CMYK progressive header claiming 5790 x 5790")
             << "cmyk.jpg" << pictures::Header(5790, 5790, 4, true) << qint64(0) << false;
-        QTest::newRow("arithmetic in 6 MiB") << "arith.jpg" << arithmetic << 6 * MB << true;
-        QTest::newRow("arithmetic past 6 MiB") << "arith.jpg" << arithmetic << 6 * MB + 1 << false;
-        QTest::newRow("Huffman past 6 MiB") << "huff.jpg" << small << 6 * MB + 1 << true;
+        QTest::newRow("arithmetic in 16 MiB") << "arith.jpg" << arithmetic << 16 * MB << true;
+        QTest::newRow("arithmetic past 16 MiB") << "arith.jpg" << arithmetic << 16 * MB + 1 << false;
+        QTest::newRow("Huffman past 16 MiB") << "huff.jpg" << small << 16 * MB + 1 << true;
         QTest::newRow("PNG named .jpg") << "png.jpg" << QByteArray() << qint64(-1) << false;
         QTest::newRow("PNG declaring 2 GiB")
             << "bomb.jpg" << pictures::PngDeclaringTwoGigabytes() << qint64(0) << false;
@@ -337,6 +337,7 @@ private slots:
         const QString fifo = file("fifo.jpg");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(Load(fifo).isNull());
+        QVERIFY(Load(QStringLiteral("/dev/zero")).isNull());
     }
 
     void memoryStaysBounded_data() {
@@ -349,7 +350,8 @@ private slots:
             << pictures::Header(5790, 5790, 4, true) << false;
         QTest::newRow("CMYK progressive header claiming 4000 x 4000")
             << pictures::Header(4000, 4000, 4, true) << false;
-        QTest::newRow("progressive header claiming 256 Ki blocks") << pictures::Header(4096, 4096, 1, true) << true;
+        QTest::newRow("progressive header claiming 256 Ki blocks")
+            << pictures::Header(4096, 4096, 1, true) << true;
         QTest::newRow("arithmetic progressive header claiming 256 Ki blocks")
             << pictures::Header(4096, 4096, 1, true, true) << true;
         QTest::newRow("128 Mi pixels, turned") << pictures::Header(8192, 16384, 3, false, false, 8) << true;
@@ -409,8 +411,8 @@ private slots:
                     pictures::Coding coding = e.coding;
                     coding.progressive = progressive;
                     // The decoder would hold 256 MB of coefficients.
-                    const bool taken = !(progressive && coding.cmyk && coding.stored != JCS_YCCK &&
-                                         size.width() > 6000);
+                    const bool taken =
+                        !(progressive && coding.cmyk && coding.stored != JCS_YCCK && size.width() > 6000);
                     QTest::addRow("%d MP %s %s", size.width() * size.height() / 1000000,
                                   progressive ? "progressive" : "baseline", e.name)
                         << size << e.grey << coding << taken;
@@ -430,7 +432,8 @@ private slots:
         if (picture.size() != size) picture = pictures::Smooth(size);
         const QString path = file("photo.jpg");
         QVERIFY(pictures::Write(
-            path, pictures::Encode(grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture, coding)));
+            path,
+            pictures::Encode(grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture, coding)));
         const ChildLoad load = LoadInChild(path);
         QCOMPARE(load.outcome, QByteArray(taken ? "taken" : "refused"));
         QVERIFY2(load.peakKb < 256 * 1024, qPrintable(QString::number(load.peakKb / 1024) + " MB"));
