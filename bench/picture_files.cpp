@@ -228,6 +228,7 @@ int main(int argc, char** argv) {
         {"camera-24mp-baseline.jpg", 6000, 4000, 92, false},
         {"camera-24mp-baseline-exif6.jpg", 6000, 4000, 92, false, 0, 24, JCS_RGB, false, 6},
         {"photo-24mp-progressive.jpg", 6000, 4000, 92, true},
+        {"photo-24mp-progressive-exif6.jpg", 6000, 4000, 92, true, 0, 24, JCS_RGB, false, 6},
         {"photo-24mp-grey.jpg", 6000, 4000, 92, false, 0, 24, JCS_GRAYSCALE},
         {"photo-100mp-baseline.jpg", 12000, 8400, 85, false, 0, 16},
         {"photo-12mp-cmyk.jpg", 4000, 3000, 90, false, 0, 24, JCS_CMYK},
