@@ -37,11 +37,11 @@ constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxPixels = qint64(128) * 1024 * 1024;
 // Each scan of a progressive JPEG is one more pass over the picture, or over
 // one component of it, for the coefficients the scan carries. Encoders write
-// about ten scans that visit each coefficient three or four times at most: a
-// first pass and its refinements. A file whose scans would visit the
-// coefficients of a component more often than this on average costs time
-// that no picture needs: one of 64 refinement scans takes two seconds for
-// 25 megapixels, one of a thousand scans seconds however small.
+// about ten scans that visit each coefficient three times at most: a first
+// pass and two refinements. A file whose scans would visit the coefficients
+// of a component more than four times on average costs time that no
+// picture needs: one of 64 refinement scans takes two seconds for 25
+// megapixels, one of a thousand scans seconds however small.
 constexpr int MaxScans = 64;
 constexpr qint64 MaxPassesPerCoefficient = 4;
 // What one load may hold at once: the decoder's own memory and the parts of

@@ -331,6 +331,8 @@ private slots:
         QCOMPARE(picture.whole.isNull(), picture.shown.isNull());
     }
 
+    // What the path names is opened without waiting and looked at as
+    // opened: a pipe with no writer and a device are refused at once.
     void whatIsNoPictureFileIsRefused() {
         QVERIFY(Load(dir->path()).isNull());
         QVERIFY(Load(file("none.jpg")).isNull());
