@@ -1,7 +1,10 @@
 #include "platform/picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageIOHandler>
@@ -10,6 +13,7 @@
 #include <QTransform>
 #include <QtGlobal>
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
@@ -33,22 +37,36 @@ constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxPixels = qint64(128) * 1024 * 1024;
 // Each scan of a progressive JPEG is one more pass over the picture, or over
 // one component of it, for the coefficients the scan carries. Encoders write
-// about ten scans that visit each coefficient two or three times in all: 96
-// million visits for a 24-megapixel photo. A file whose scans would visit
-// more than this takes over three quarters of a second here; one of a
-// thousand scans takes seconds however small.
+// about ten scans that visit each coefficient three times at most: a first
+// pass and two refinements. A file whose scans would visit the coefficients
+// of a component more than four times on average costs time that no
+// picture needs: one of 64 refinement scans takes two seconds for 25
+// megapixels, one of a thousand scans seconds however small.
 constexpr int MaxScans = 64;
-constexpr qint64 MaxCoefficientVisits = qint64(128) * 1024 * 1024;
-// What the decoder itself may take. A baseline JPEG needs a few rows of any
-// size at a time; a progressive one holds all of its coefficients until the
-// last scan, two bytes for each sample: 72 MB for a 24-megapixel photo, and
-// a header alone can claim gigabytes. The limit makes libjpeg refuse such a
-// file before it allocates anything for the picture.
-constexpr long MaxDecoderBytes = 80L * 1024 * 1024;
-// Arithmetic coding takes about a tenth of a second for each megabyte here,
-// twenty times as long as Huffman coding, and a nanosecond for each pixel:
-// a 128-megapixel picture of this many bytes takes about 0.8 s.
-constexpr qint64 MaxArithmeticBytes = 6 * 1024 * 1024;
+constexpr qint64 MaxPassesPerCoefficient = 4;
+// What one load may hold at once: the decoder's own memory and the parts of
+// the picture that are kept. A baseline JPEG needs a few rows of any size at
+// a time; a progressive one holds all of its coefficients until the last
+// scan, two bytes for each sample of each component: 192 MB for a
+// 32-megapixel photo in 4:4:4, and a header alone can claim gigabytes. The
+// decoder is given what the kept parts leave, so libjpeg refuses a file
+// that needs more before it allocates anything for the picture, and the
+// whole program stays below a quarter of a gigabyte.
+constexpr qint64 MaxHeldBytes = qint64(204) * 1024 * 1024;
+// A file that holds all of its picture pays at least a bit for each block,
+// in the first scan of the block's component (no Huffman code is shorter),
+// so a file of several scans whose header claims more than eight blocks for
+// each of the file's bytes holds no such picture: the decoder would lay out
+// and fill coefficients that no data backs. Any file may claim this many,
+// whatever its length: the coefficients of a 4-megapixel picture in 4:4:4,
+// 32 MiB, as an arithmetic-coded block can take less than a bit and a flat
+// picture so coded is tiny.
+constexpr qint64 MaxBlocksPerByte = 8;
+constexpr qint64 MaxBlocksOfAnyFile = qint64(256) * 1024;
+// Arithmetic coding takes about 0.15 s for each megabyte here, twenty times
+// as long as Huffman coding: a 32-megapixel photo so coded, 12 MB, takes
+// 1.6 s, and a file of this many bytes about 2 s.
+constexpr qint64 MaxArithmeticBytes = 16 * 1024 * 1024;
 // The preview of an oddly shaped picture (a panorama) can need every pixel
 // in one direction; it is taken coarser rather than held larger than this.
 constexpr qint64 MaxPreviewPixels = 4 * 1024 * 1024;
@@ -57,13 +75,13 @@ constexpr qint64 MaxPreviewPixels = 4 * 1024 * 1024;
 // memory, with the padding byte set to 0xFF.
 constexpr J_COLOR_SPACE Rgb32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-// The file as libjpeg reads it: in blocks, never past the cap, even from a
-// file that grows while it is read. Where the data ends early an
-// end-of-image marker stands in for the rest, as libjpeg advises, so that a
-// cut picture shows what it holds.
+// The file as libjpeg reads it: in blocks, never past the size it had when
+// it was opened, even where it grows while it is read. Where the data ends
+// early an end-of-image marker stands in for the rest, as libjpeg advises,
+// so that a cut picture shows what it holds.
 struct FileSource {
     jpeg_source_mgr mgr;
-    QFile* file;
+    int fd;
     qint64 left;
     JOCTET buffer[64 * 1024];
 };
@@ -72,10 +90,12 @@ void InitSource(j_decompress_ptr) {}
 
 boolean FillInput(j_decompress_ptr cinfo) {
     auto* src = reinterpret_cast<FileSource*>(cinfo->src);
-    qint64 n = 0;
-    if (src->left > 0)
-        n = src->file->read(reinterpret_cast<char*>(src->buffer),
-                            std::min<qint64>(sizeof src->buffer, src->left));
+    ssize_t n = 0;
+    if (src->left > 0) {
+        do {
+            n = ::read(src->fd, src->buffer, size_t(std::min<qint64>(sizeof src->buffer, src->left)));
+        } while (n < 0 && errno == EINTR);
+    }
     if (n > 0) {
         src->left -= n;
     } else {
@@ -117,6 +137,87 @@ void Quiet(j_common_ptr) {}
 
 enum class Samples { Grey, Rgb32, Cmyk };
 
+// The EXIF orientation, read as Qt's reader reads it: from the data of all
+// the APP1 segments before the first scan, one after the other, which must
+// start with an EXIF block (so XMP data before it hides it); its directories
+// are followed forwards only, ten at most, and the first orientation entry
+// counts. The data is read as it passes, so a file may hold a thousand
+// segments of 64 kB each.
+class ExifReader {
+public:
+    void put(JOCTET byte) {
+        const qint64 at = m_at++;
+        if (m_step == Step::Done || at < m_from) return;
+        m_bytes[m_have++] = byte;
+        if (m_have < m_wanted) return;
+        m_have = 0;
+        switch (m_step) {
+            case Step::Header:
+                if (std::memcmp(m_bytes, "Exif\0\0", 6) != 0) return finish(0);
+                if (m_bytes[6] == 'I' && m_bytes[7] == 'I')
+                    m_little = true;
+                else if (m_bytes[6] != 'M' || m_bytes[7] != 'M')
+                    return finish(0);
+                if (U16(8) != 0x2A) return finish(0);
+                return goToDirectory(U32(10));
+            case Step::Count:
+                m_entries = U16(0);
+                return m_entries > 0 ? want(m_at, 12, Step::Entry) : want(m_at, 4, Step::Next);
+            case Step::Entry:
+                if (U16(0) == 0x0112) {
+                    const qint64 value = U16(8);
+                    return finish(U16(2) == 3 && U32(4) == 1 && value >= 1 && value <= 8 ? int(value) : 0);
+                }
+                return --m_entries > 0 ? want(m_at, 12, Step::Entry) : want(m_at, 4, Step::Next);
+            case Step::Next:
+                return U32(0) == 0 ? finish(0) : goToDirectory(U32(0));
+            case Step::Done:
+                return;
+        }
+    }
+    bool done() const { return m_step == Step::Done; }
+    // 1 to 8; 0 for none, for one that makes no sense, and where the data
+    // ends before the walk does.
+    int orientation() const { return m_orientation; }
+
+private:
+    // Qt's reader gives up on a chain longer than this.
+    static constexpr int MaxDirectories = 10;
+    // What precedes the offsets' origin: "Exif" and two zero bytes.
+    static constexpr qint64 HeaderBytes = 6;
+
+    enum class Step { Header, Count, Entry, Next, Done };
+
+    void want(qint64 from, int count, Step step) {
+        m_from = from;
+        m_wanted = count;
+        m_step = step;
+    }
+    void goToDirectory(qint64 offset) {
+        if (m_directories++ == MaxDirectories || offset + HeaderBytes < m_at) return finish(0);
+        want(offset + HeaderBytes, 2, Step::Count);
+    }
+    void finish(int orientation) {
+        m_orientation = orientation;
+        m_step = Step::Done;
+    }
+    qint64 U16(int at) const {
+        return m_little ? m_bytes[at] | m_bytes[at + 1] << 8 : m_bytes[at] << 8 | m_bytes[at + 1];
+    }
+    qint64 U32(int at) const { return m_little ? U16(at) | U16(at + 2) << 16 : U16(at) << 16 | U16(at + 2); }
+
+    qint64 m_at = 0;    // where the next byte stands in the data
+    qint64 m_from = 0;  // where the bytes wanted next start
+    int m_wanted = 14;  // the header, the byte order, 42 and the first offset
+    int m_have = 0;
+    JOCTET m_bytes[14];
+    Step m_step = Step::Header;
+    bool m_little = false;
+    int m_directories = 0;
+    qint64 m_entries = 0;
+    int m_orientation = 0;
+};
+
 // What the decoding is asked for and what it makes. It lives outside
 // Decode, whose frame a libjpeg error leaves by a jump.
 struct Decoding {
@@ -125,11 +226,9 @@ struct Decoding {
     jpeg_progress_mgr progress{};
     FileSource source{};
     qint64 fileBytes = 0;
-    bool app1Seen = false;
-    int exifLength = 0;
-    JOCTET exif[65536];  // the first APP1 segment, where EXIF data must be
+    ExifReader exif;
     int scansCounted = 0;
-    qint64 visits = 0;
+    qint64 visits[MAX_COMPONENTS] = {};  // of each component's coefficients, by the scans so far
     QImageIOHandler::Transformations turn;
     QSize screen;   // the largest screen or window, in logical pixels
     QSize preview;  // the preview frame, in device pixels, upright
@@ -148,63 +247,15 @@ int NextByte(j_decompress_ptr cinfo) {
     return *src->next_input_byte++;
 }
 
-// Keeps the first APP1 segment, for its EXIF orientation, and passes over
-// the others: a file may hold a thousand segments of 64 kB each.
-boolean KeepFirstApp1(j_decompress_ptr cinfo) {
+// Hands an APP1 segment to the EXIF reader, and passes over what it no
+// longer needs.
+boolean ReadApp1(j_decompress_ptr cinfo) {
     auto* d = static_cast<Decoding*>(cinfo->client_data);
     const int high = NextByte(cinfo);
-    const int length = (high << 8 | NextByte(cinfo)) - 2;
-    if (length <= 0) return TRUE;
-    if (d->app1Seen) {
-        SkipInput(cinfo, length);
-        return TRUE;
-    }
-    d->app1Seen = true;
-    d->exifLength = length;
-    for (int i = 0; i < length; ++i) d->exif[i] = JOCTET(NextByte(cinfo));
+    int length = (high << 8 | NextByte(cinfo)) - 2;
+    for (; length > 0 && !d->exif.done(); --length) d->exif.put(JOCTET(NextByte(cinfo)));
+    if (length > 0) SkipInput(cinfo, length);
     return TRUE;
-}
-
-// The orientation that the EXIF data in the first APP1 segment gives, read
-// as Qt's reader reads it, 1 to 8; 0 for none or one that makes no sense.
-int ExifOrientation(const JOCTET* segment, int length) {
-    if (length < 14 || std::memcmp(segment, "Exif\0\0", 6) != 0) return 0;
-    const JOCTET* tiff = segment + 6;
-    const qint64 size = length - 6;
-    bool little;
-    if (tiff[0] == 'I' && tiff[1] == 'I')
-        little = true;
-    else if (tiff[0] == 'M' && tiff[1] == 'M')
-        little = false;
-    else
-        return 0;
-    auto u16 = [&](qint64 at) -> qint64 {
-        if (at < 0 || at + 2 > size) return -1;
-        return little ? tiff[at] | tiff[at + 1] << 8 : tiff[at] << 8 | tiff[at + 1];
-    };
-    auto u32 = [&](qint64 at) -> qint64 {
-        const qint64 a = u16(at), b = u16(at + 2);
-        if (a < 0 || b < 0) return -1;
-        return little ? a | b << 16 : a << 16 | b;
-    };
-    if (u16(2) != 0x2A) return 0;
-    qint64 offset = u32(4);
-    qint64 at = 8;
-    // The directories are read forwards only, so the walk ends.
-    while (at < size && offset >= at) {
-        at = offset;
-        qint64 entries = u16(at);
-        if (entries < 0) return 0;
-        for (at += 2; entries > 0; --entries, at += 12) {
-            if (u16(at) != 0x0112) continue;
-            const qint64 value = u16(at + 8);
-            return u16(at + 2) == 3 && u32(at + 4) == 1 && value >= 1 && value <= 8 ? int(value) : 0;
-        }
-        offset = u32(at);
-        at += 4;
-        if (offset <= 0) break;
-    }
-    return 0;
 }
 
 // The turn that puts a picture of that orientation upright.
@@ -240,10 +291,11 @@ void CountScans(j_common_ptr common) {
     if (d->scansCounted > MaxScans) Fail(common);
     for (int c = 0; c < cinfo->comps_in_scan; ++c) {
         const jpeg_component_info* component = cinfo->cur_comp_info[c];
-        d->visits +=
-            qint64(component->width_in_blocks) * component->height_in_blocks * (cinfo->Se - cinfo->Ss + 1);
+        const qint64 blocks = qint64(component->width_in_blocks) * component->height_in_blocks;
+        qint64& visits = d->visits[component->component_index];
+        visits += blocks * (cinfo->Se - cinfo->Ss + 1);
+        if (visits > blocks * DCTSIZE2 * MaxPassesPerCoefficient) Fail(common);
     }
-    if (d->visits > MaxCoefficientVisits) Fail(common);
 }
 
 // `count` pixels of one decoded row into a row of the picture, converted as
@@ -307,7 +359,6 @@ bool Decode(Decoding& d) {
     d.failure.mgr.output_message = Quiet;
     if (setjmp(d.failure.jump)) return false;
     jpeg_create_decompress(&d.cinfo);
-    d.cinfo.mem->max_memory_to_use = MaxDecoderBytes;
     d.cinfo.client_data = &d;
     d.progress.progress_monitor = CountScans;
     d.cinfo.progress = &d.progress;
@@ -317,10 +368,10 @@ bool Decode(Decoding& d) {
     d.source.mgr.resync_to_restart = jpeg_resync_to_restart;
     d.source.mgr.term_source = TermSource;
     d.cinfo.src = &d.source.mgr;
-    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, KeepFirstApp1);
+    jpeg_set_marker_processor(&d.cinfo, JPEG_APP0 + 1, ReadApp1);
 
     jpeg_read_header(&d.cinfo, TRUE);
-    d.turn = TurnOf(ExifOrientation(d.exif, d.exifLength));
+    d.turn = TurnOf(d.exif.orientation());
     if (qint64(d.cinfo.image_width) * d.cinfo.image_height > MaxPixels) return false;
     if (d.cinfo.arith_code && d.fileBytes > MaxArithmeticBytes) return false;
     Samples kind;
@@ -341,7 +392,16 @@ bool Decode(Decoding& d) {
         default:
             return false;
     }
-    jpeg_start_decompress(&d.cinfo);
+    if (jpeg_has_multiple_scans(&d.cinfo)) {
+        // The blocks that any file of these scans must code, in a scan of
+        // one component at a time; a scan of several codes those that fill
+        // its last row and column of units too.
+        qint64 blocks = 0;
+        for (int c = 0; c < d.cinfo.num_components; ++c)
+            blocks += qint64(d.cinfo.comp_info[c].width_in_blocks) * d.cinfo.comp_info[c].height_in_blocks;
+        if (blocks > std::max(MaxBlocksOfAnyFile, MaxBlocksPerByte * d.fileBytes)) return false;
+    }
+    jpeg_calc_output_dimensions(&d.cinfo);
 
     const QSize stored(int(d.cinfo.output_width), int(d.cinfo.output_height));
     const bool quarter = d.turn & QImageIOHandler::TransformationRotate90;
@@ -357,6 +417,8 @@ bool Decode(Decoding& d) {
         d.whole = QImage((stored.width() + step - 1) / step, (stored.height() + step - 1) / step, format);
         if (d.whole.isNull()) return false;
     }
+    d.cinfo.mem->max_memory_to_use = long(MaxHeldBytes - d.shown.sizeInBytes() - d.whole.sizeInBytes());
+    jpeg_start_decompress(&d.cinfo);
 
     const int components = d.cinfo.output_components;
     JSAMPARRAY row = (*d.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.cinfo), JPOOL_IMAGE,
@@ -392,6 +454,17 @@ QSize LargestScreen() {
     return size.isEmpty() ? QSize(1920, 1080) : size;
 }
 
+// A file descriptor, closed when it goes.
+struct File {
+    explicit File(int descriptor) : fd(descriptor) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (fd >= 0) ::close(fd);
+    }
+    const int fd;
+};
+
 qreal HighestPixelRatio() {
     qreal ratio = 1;
     for (const QScreen* screen : QGuiApplication::screens())
@@ -402,23 +475,33 @@ qreal HighestPixelRatio() {
 }  // namespace
 
 Picture LoadPicture(const QString& path, QSize windows, QSize previewFrame) {
-    if (!QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) return {};
-    if (!file.peek(3).startsWith("\xFF\xD8\xFF")) return {};
+    // Opened without waiting, as a pipe or a device put in the file's place
+    // would have a plain open wait for a writer; then what was opened must
+    // be a plain file.
+    const File file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > MaxFileBytes)
+        return {};
+    char start[3];
+    if (::pread(file.fd, start, 3, 0) != 3 || std::memcmp(start, "\xFF\xD8\xFF", 3) != 0) return {};
 
     auto d = std::make_unique<Decoding>();
-    d->fileBytes = file.size();
-    d->source.file = &file;
-    d->source.left = MaxFileBytes;
+    d->fileBytes = status.st_size;
+    d->source.fd = file.fd;
+    d->source.left = status.st_size;
     d->screen = LargestScreen().expandedTo(windows);
     d->preview = (QSizeF(previewFrame) * HighestPixelRatio()).toSize();
     if (!Decode(*d)) return {};
+    // The decoder's memory goes before the picture is turned and copied.
+    QImage shown = std::move(d->shown);
+    QImage whole = std::move(d->whole);
+    const QImageIOHandler::Transformations turn = d->turn;
+    d.reset();
 
     Picture picture;
-    picture.shown = QPixmap::fromImage(Upright(std::move(d->shown), d->turn));
-    picture.whole =
-        d->whole.isNull() ? picture.shown : QPixmap::fromImage(Upright(std::move(d->whole), d->turn));
+    picture.shown = QPixmap::fromImage(Upright(std::move(shown), turn));
+    picture.whole = whole.isNull() ? picture.shown : QPixmap::fromImage(Upright(std::move(whole), turn));
     if (picture.shown.isNull() || picture.whole.isNull()) return {};
     return picture;
 }

@@ -25,12 +25,14 @@ struct Picture {
 // Loads a background picture file: a JPEG, turned upright as its EXIF
 // orientation says. `windows` is the largest logical size of a window that
 // draws `shown` from its corner, `previewFrame` that of the frame that the
-// preview stretches `whole` into. A null picture when the path is not
-// a plain file (a pipe in its place would block the window) or holds no
-// readable JPEG, and when the file would cost more than a picture is worth:
-// over 64 MB, more scans than any camera or editor writes, or a decoder
-// that would need more memory or time than a background may take. Whatever
-// the file, the load takes a bounded time and memory.
+// preview stretches `whole` into. A null picture when what the path names
+// is not a plain file (it is opened without waiting, so a pipe in its place
+// never blocks the window) or holds no readable JPEG, and when the file
+// would cost more than a picture is worth: over 64 MB, more scans than any
+// camera or editor writes, more blocks than its bytes can hold, or a
+// decoder that would need more memory or time than a background may take.
+// Whatever the file, the load reads no more than the file held when it was
+// opened, and takes a bounded time and memory.
 Picture LoadPicture(const QString& path, QSize windows, QSize previewFrame);
 
 }  // namespace platform

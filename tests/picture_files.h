@@ -30,9 +30,22 @@ struct Coding {
     int quality = 90;
     bool progressive = false;
     bool arithmetic = false;
-    bool cmyk = false;         // the picture's red, green and blue as inverted C, M, Y; K full
+    // The picture's red, green and blue as inverted C, M and Y, and a K that
+    // darkens it by up to a half: a reader that ignores K shows it lighter.
+    bool cmyk = false;
     int lumaH = 2, lumaV = 2;  // the luminance's sampling: 4:2:0; 1, 1 is 4:4:4
     int orientation = 0;       // the EXIF orientation written; 0: no EXIF block
+    // The colours as the file keeps them: YCbCr from RGB and CMYK as it is
+    // unless told (JCS_RGB keeps RGB, JCS_YCCK turns CMYK into YCCK).
+    J_COLOR_SPACE stored = JCS_UNKNOWN;
+    int restartRows = 0;        // a restart marker after every this many rows of blocks
+    bool xmpFirst = false;      // an XMP block in an APP1 segment before the EXIF one
+    int secondOrientation = 0;  // a second EXIF block after the first, with this orientation
+    int directoriesBefore = 0;  // EXIF directories chained before the one of the orientation
+    // With progressive, 64: one scan of the DC coefficients, then one of
+    // each AC coefficient of the first component; 65: the same with the DC
+    // coefficients in two passes. 0: libjpeg's own script.
+    int scans = 0;
 };
 
 // A picture that shows at once if it is turned, mirrored, shifted or
@@ -54,6 +67,26 @@ inline QImage Photo(QSize size, QImage::Format format = QImage::Format_RGB32) {
     return format == QImage::Format_Grayscale8 ? image.convertToFormat(format) : image;
 }
 
+// A picture as quick to make and to code as a picture can be that still
+// shows at once if it is turned, shifted or decoded wrongly: gradients, the
+// grid of coloured blocks and a light grain.
+inline QImage Smooth(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    quint32 seed = quint32(size.width()) * 31u + quint32(size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int g = (y * 255) / size.height();
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 29) - 4;
+            const int block = ((x / 37) * 7 + (y / 23) * 3) % 5;
+            line[x] = qRgb(std::clamp((x * 255) / size.width() + grain, 0, 255),
+                           std::clamp(g - grain, 0, 255), std::clamp(block * 50 + grain, 0, 255));
+        }
+    }
+    return image;
+}
+
 inline QByteArray Be16(int v) {
     QByteArray b(2, '\0');
     qToBigEndian(quint16(v), b.data());
@@ -64,13 +97,51 @@ inline QByteArray Segment(int marker, const QByteArray& body) {
     return QByteArray("\xFF") + char(marker) + Be16(int(body.size()) + 2) + body;
 }
 
-// The body of an APP1 segment: an EXIF block whose only entry is the
-// orientation.
-inline QByteArray ExifBody(int orientation) {
+// The body of an APP1 segment: an EXIF block whose only entry that counts
+// is the orientation, in the last directory of a chain of `before` + 1.
+inline QByteArray ExifBody(int orientation, int before = 0) {
     QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);
-    tiff += Be16(1) + Be16(0x0112) + Be16(3) + QByteArray("\0\0\0\x01", 4) + Be16(orientation) + Be16(0);
+    auto entry = [](int tag, int value) {
+        return Be16(tag) + Be16(3) + QByteArray("\0\0\0\x01", 4) + Be16(value) + Be16(0);
+    };
+    for (int i = 0; i < before; ++i) {
+        const int next = int(tiff.size()) + 18;
+        tiff += Be16(1) + entry(0x0100, 40) + Be16(0) + Be16(next);  // the picture's width, then the next
+    }
+    tiff += Be16(1) + entry(0x0112, orientation);
     tiff += QByteArray(4, '\0');  // no further directory
     return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+// The body of an APP1 segment holding XMP data, as editors write it.
+inline QByteArray XmpBody() {
+    return QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+           "<rdf:Description xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" tiff:Orientation=\"1\"/>"
+           "</rdf:RDF></x:xmpmeta>";
+}
+
+// The progressive script of Coding::scans.
+inline std::vector<jpeg_scan_info> NarrowScans(int scans, int components) {
+    std::vector<jpeg_scan_info> script;
+    jpeg_scan_info dc{};
+    dc.comps_in_scan = components;
+    for (int c = 0; c < components; ++c) dc.component_index[c] = c;
+    dc.Al = scans > 64 ? 1 : 0;
+    script.push_back(dc);
+    for (int k = 1; k <= 63; ++k) {
+        jpeg_scan_info ac{};
+        ac.comps_in_scan = 1;
+        ac.Ss = ac.Se = k;
+        script.push_back(ac);
+    }
+    if (scans > 64) {
+        dc.Ah = 1;
+        dc.Al = 0;
+        script.push_back(dc);
+    }
+    return script;
 }
 
 // The picture as a JPEG file's bytes; a Grayscale8 picture is coded grey.
@@ -89,19 +160,30 @@ inline QByteArray Encode(const QImage& picture, const Coding& how = {}) {
     c.input_components = grey ? 1 : how.cmyk ? 4 : 3;
     c.in_color_space = grey ? JCS_GRAYSCALE : how.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&c);
+    if (how.stored != JCS_UNKNOWN) jpeg_set_colorspace(&c, how.stored);
     jpeg_set_quality(&c, how.quality, TRUE);
-    if (!grey && !how.cmyk) {
+    if (c.jpeg_color_space == JCS_YCbCr) {
         c.comp_info[0].h_samp_factor = how.lumaH;
         c.comp_info[0].v_samp_factor = how.lumaV;
     }
+    c.restart_in_rows = how.restartRows;
     c.arith_code = how.arithmetic ? TRUE : FALSE;
-    if (how.progressive) jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    if (how.orientation != 0) {
-        const QByteArray exif = ExifBody(how.orientation);
-        jpeg_write_marker(&c, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
-                          unsigned(exif.size()));
+    std::vector<jpeg_scan_info> script;
+    if (how.progressive && how.scans > 0) {
+        script = NarrowScans(how.scans, c.num_components);
+        c.scan_info = script.data();
+        c.num_scans = int(script.size());
+    } else if (how.progressive) {
+        jpeg_simple_progression(&c);
     }
+    jpeg_start_compress(&c, TRUE);
+    auto app1 = [&](const QByteArray& body) {
+        jpeg_write_marker(&c, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(body.constData()),
+                          unsigned(body.size()));
+    };
+    if (how.xmpFirst) app1(XmpBody());
+    if (how.orientation != 0) app1(ExifBody(how.orientation, how.directoriesBefore));
+    if (how.secondOrientation != 0) app1(ExifBody(how.secondOrientation));
     std::vector<JSAMPLE> row(size_t(image.width()) * size_t(c.input_components));
     while (c.next_scanline < c.image_height) {
         const uchar* from = image.constScanLine(int(c.next_scanline));
@@ -115,7 +197,7 @@ inline QByteArray Encode(const QImage& picture, const Coding& how = {}) {
             to[0] = JSAMPLE(qRed(p));
             to[1] = JSAMPLE(qGreen(p));
             to[2] = JSAMPLE(qBlue(p));
-            if (how.cmyk) to[3] = 255;
+            if (how.cmyk) to[3] = JSAMPLE(255 - (x + int(c.next_scanline)) % 128);
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&c, rows, 1);

@@ -58,6 +58,31 @@ QImage EveryNth(const QImage& image, int step) {
     return out;
 }
 
+// What a child process that loads the file reports: "taken" or "refused",
+// and its peak resident memory.
+struct ChildLoad {
+    QByteArray outcome;
+    qint64 peakKb = -1;
+};
+
+ChildLoad LoadInChild(const QString& path) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {kLoadAndReportPeak, path});
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit) return {};
+    const QList<QByteArray> report = child.readAllStandardOutput().trimmed().split(' ');
+    if (report.size() != 2) return {};
+    bool read = false;
+    const qint64 peakKb = report[1].toLongLong(&read);
+    if (!read || peakKb <= 0) return {};
+    return {report[0], peakKb};
+}
+
+// The peak of a child process that loads no picture.
+qint64 NoPicturePeakKb() {
+    static const qint64 peakKb = LoadInChild(QStringLiteral("/nonexistent/none.jpg")).peakKb;
+    return peakKb;
+}
+
 // As the turn of an EXIF orientation (1 to 8) puts a stored picture upright.
 QImage Turned(const QImage& stored, int orientation) {
     static const struct {
@@ -109,9 +134,19 @@ private slots:
             row("baseline 4:2:0") << size << false << pictures::Coding{};
             row("baseline 4:2:2") << size << false << pictures::Coding{90, false, false, false, 2, 1};
             row("baseline 4:4:4") << size << false << pictures::Coding{90, false, false, false, 1, 1};
+            row("baseline 4:4:0") << size << false << pictures::Coding{90, false, false, false, 1, 2};
+            row("baseline 4:1:1") << size << false << pictures::Coding{90, false, false, false, 4, 1};
             row("progressive") << size << false << pictures::Coding{90, true};
+            row("progressive 4:4:4") << size << false << pictures::Coding{90, true, false, false, 1, 1};
             row("grey") << size << true << pictures::Coding{};
             row("CMYK") << size << false << pictures::Coding{90, false, false, true};
+            row("CMYK progressive") << size << false << pictures::Coding{90, true, false, true};
+            row("YCCK") << size << false << pictures::Coding{90, false, false, true, 2, 2, 0, JCS_YCCK};
+            row("RGB kept as RGB") << size << false
+                                   << pictures::Coding{90, true, false, false, 2, 2, 0, JCS_RGB};
+            row("restart markers") << size << false
+                                   << pictures::Coding{90, true, false, false, 2, 2, 0, JCS_UNKNOWN, 1};
+            row("quality 100") << size << false << pictures::Coding{100, false, false, false, 1, 1};
             row("arithmetic") << size << false << pictures::Coding{90, false, true};
             row("arithmetic progressive") << size << false << pictures::Coding{90, true, true};
             for (int orientation = 1; orientation <= 8; ++orientation) {
@@ -120,6 +155,22 @@ private slots:
                 QTest::addRow("%s, EXIF orientation %d", which, orientation) << size << false << turned;
             }
         }
+        // Qt's reader takes the orientation from the data of all APP1
+        // segments one after the other, which must start with EXIF data,
+        // and walks ten directories at most.
+        const QSize size = small;
+        pictures::Coding exif;
+        exif.orientation = 6;
+        exif.xmpFirst = true;
+        QTest::newRow("XMP before EXIF") << size << false << exif;
+        exif.xmpFirst = false;
+        exif.secondOrientation = 8;
+        QTest::newRow("two EXIF segments") << size << false << exif;
+        exif.secondOrientation = 0;
+        exif.directoriesBefore = 9;
+        QTest::newRow("EXIF orientation in the 10th directory") << size << false << exif;
+        exif.directoriesBefore = 10;
+        QTest::newRow("EXIF orientation in the 11th directory") << size << false << exif;
     }
     // A picture that fits the screen is exactly the picture Qt's reader
     // gives, turned as it turns it, and serves as its own preview. Of a
@@ -183,10 +234,16 @@ private slots:
         const QByteArray small = pictures::Encode(pictures::Photo(QSize(40, 30)));
         const QByteArray progressive = pictures::Encode(pictures::Photo(QSize(64, 64)), {90, true});
         const QByteArray arithmetic = pictures::Encode(pictures::Photo(QSize(40, 30)), {90, false, true});
-        // A grey progressive picture with the usual six scans visits each
-        // coefficient 191 times in 64; each repeat of its last scan, 63 more.
+        auto scans = [](int count) {
+            pictures::Coding coding{90, true};
+            coding.scans = count;
+            return pictures::Encode(pictures::Photo(QSize(64, 64)), coding);
+        };
+        // libjpeg's script visits each coefficient of a grey picture 191
+        // times in 64, and those of the luminance of a colour one; each
+        // repeat of the last scan, 63 more.
         const QByteArray grey =
-            pictures::Encode(pictures::Photo(QSize(4096, 2560), QImage::Format_Grayscale8), {90, true});
+            pictures::Encode(pictures::Photo(QSize(256, 160), QImage::Format_Grayscale8), {90, true});
         const qint64 MB = 1024 * 1024;
         QTest::newRow("64 MB file") << "file.jpg" << small << 64 * MB << true;
         QTest::newRow("file past 64 MB") << "file.jpg" << small << 64 * MB + 1 << false;
@@ -198,26 +255,51 @@ private slots:
             << "big.jpg" << pictures::Header(16384, 8193, 3, false) << qint64(0) << false;
         QTest::newRow("65000 x 65000")
             << "big.jpg" << pictures::Header(65000, 65000, 3, false) << qint64(0) << false;
-        QTest::newRow("64 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 54) << qint64(0)
-                                  << true;
-        QTest::newRow("65 scans") << "scans.jpg" << pictures::RepeatLastScan(progressive, 55) << qint64(0)
-                                  << false;
+        QTest::newRow("64 scans") << "scans.jpg" << scans(64) << qint64(0) << true;
+        QTest::newRow("65 scans") << "scans.jpg" << scans(65) << qint64(0) << false;
         QTest::newRow("200 scans more")
             << "scans.jpg" << pictures::RepeatLastScan(progressive, 200) << qint64(0) << false;
-        // Two bytes a coefficient for the decoder, 79 MiB of them and 81.
-        QTest::newRow("progressive held in 79 MiB")
-            << "held.jpg" << pictures::Header(8192, 5056, 1, true) << qint64(0) << true;
-        QTest::newRow("progressive held in 81 MiB")
-            << "held.jpg" << pictures::Header(8192, 5184, 1, true) << qint64(0) << false;
+        QTest::newRow("grey, 254 visits a block")
+            << "visits.jpg" << pictures::RepeatLastScan(grey, 1) << qint64(0) << true;
+        QTest::newRow("grey, 317 visits a block")
+            << "visits.jpg" << pictures::RepeatLastScan(grey, 2) << qint64(0) << false;
+        QTest::newRow("colour, luminance visited 254 times a block")
+            << "visits.jpg" << pictures::RepeatLastScan(progressive, 1) << qint64(0) << true;
+        QTest::newRow("colour, luminance visited 317 times a block")
+            << "visits.jpg" << pictures::RepeatLastScan(progressive, 2) << qint64(0) << false;
+        // Two bytes a coefficient: the decoder holds all of them, with the
+        // picture's kept parts, in 204 MiB. The files hold a bit for each
+        // block, as a flat picture does.
+        QTest::newRow("progressive held in 202 MiB")
+            << "held.jpg" << pictures::Header(8192, 12928, 1, true) << qint64(1024 * 1616 / 8) << true;
+        QTest::newRow("progressive held in 204 MiB")
+            << "held.jpg" << pictures::Header(8192, 13056, 1, true) << qint64(1024 * 1632 / 8) << false;
+        // A header alone may claim the coefficients of a small picture, and
+        // a file eight blocks for each of its bytes.
+        QTest::newRow("progressive header claiming 256 Ki blocks")
+            << "claims.jpg" << pictures::Header(4096, 4096, 1, true) << qint64(0) << true;
+        QTest::newRow("progressive header claiming past 256 Ki blocks")
+            << "claims.jpg" << pictures::Header(4096, 4104, 1, true) << qint64(0) << false;
+        QTest::newRow("arithmetic progressive header claiming 256 Ki blocks")
+            << "claims.jpg" << pictures::Header(4096, 4096, 1, true, true) << qint64(0) << true;
+        QTest::newRow("arithmetic progressive header claiming past 256 Ki blocks")
+            << "claims.jpg" << pictures::Header(4096, 4104, 1, true, true) << qint64(0) << false;
+        QTest::newRow("512 Ki blocks in 64 KiB")
+            << "claims.jpg" << pictures::Header(8192, 4096, 1, true) << qint64(64 * 1024) << true;
+        QTest::newRow("512 Ki blocks in a byte less")
+            << "claims.jpg" << pictures::Header(8192, 4096, 1, true) << qint64(64 * 1024 - 1) << false;
+        // 4:2:0: 256 Ki blocks of luminance and 64 Ki of each chrominance.
+        QTest::newRow("4:2:0, 384 Ki blocks in 48 KiB")
+            << "claims.jpg" << pictures::Header(4096, 4096, 3, true) << qint64(48 * 1024) << true;
+        QTest::newRow("4:2:0, 384 Ki blocks in a byte less")
+            << "claims.jpg" << pictures::Header(4096, 4096, 3, true) << qint64(48 * 1024 - 1) << false;
+        QTest::newRow("CMYK progressive header claiming 4000 x 4000")
+            << "cmyk.jpg" << pictures::Header(4000, 4000, 4, true) << qint64(0) << false;
         QTest::newRow("CMYK progressive header claiming 5790 x 5790")
             << "cmyk.jpg" << pictures::Header(5790, 5790, 4, true) << qint64(0) << false;
-        QTest::newRow("scans visiting 124 M coefficients")
-            << "visits.jpg" << pictures::RepeatLastScan(grey, 9) << qint64(0) << true;
-        QTest::newRow("scans visiting 134 M coefficients")
-            << "visits.jpg" << pictures::RepeatLastScan(grey, 10) << qint64(0) << false;
-        QTest::newRow("arithmetic in 6 MiB") << "arith.jpg" << arithmetic << 6 * MB << true;
-        QTest::newRow("arithmetic past 6 MiB") << "arith.jpg" << arithmetic << 6 * MB + 1 << false;
-        QTest::newRow("Huffman past 6 MiB") << "huff.jpg" << small << 6 * MB + 1 << true;
+        QTest::newRow("arithmetic in 16 MiB") << "arith.jpg" << arithmetic << 16 * MB << true;
+        QTest::newRow("arithmetic past 16 MiB") << "arith.jpg" << arithmetic << 16 * MB + 1 << false;
+        QTest::newRow("Huffman past 16 MiB") << "huff.jpg" << small << 16 * MB + 1 << true;
         QTest::newRow("PNG named .jpg") << "png.jpg" << QByteArray() << qint64(-1) << false;
         QTest::newRow("PNG declaring 2 GiB")
             << "bomb.jpg" << pictures::PngDeclaringTwoGigabytes() << qint64(0) << false;
@@ -249,12 +331,15 @@ private slots:
         QCOMPARE(picture.whole.isNull(), picture.shown.isNull());
     }
 
+    // What the path names is opened without waiting and looked at as
+    // opened: a pipe with no writer and a device are refused at once.
     void whatIsNoPictureFileIsRefused() {
         QVERIFY(Load(dir->path()).isNull());
         QVERIFY(Load(file("none.jpg")).isNull());
         const QString fifo = file("fifo.jpg");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(Load(fifo).isNull());
+        QVERIFY(Load(QStringLiteral("/dev/zero")).isNull());
     }
 
     void memoryStaysBounded_data() {
@@ -265,7 +350,12 @@ private slots:
             << pictures::Header(5790, 5790, 3, false, false, 6) << true;
         QTest::newRow("CMYK progressive header claiming 5790 x 5790")
             << pictures::Header(5790, 5790, 4, true) << false;
-        QTest::newRow("progressive held in 79 MiB") << pictures::Header(8192, 5056, 1, true) << true;
+        QTest::newRow("CMYK progressive header claiming 4000 x 4000")
+            << pictures::Header(4000, 4000, 4, true) << false;
+        QTest::newRow("progressive header claiming 256 Ki blocks")
+            << pictures::Header(4096, 4096, 1, true) << true;
+        QTest::newRow("arithmetic progressive header claiming 256 Ki blocks")
+            << pictures::Header(4096, 4096, 1, true, true) << true;
         QTest::newRow("128 Mi pixels, turned") << pictures::Header(8192, 16384, 3, false, false, 8) << true;
         QTest::newRow("a photo, progressive")
             << pictures::Encode(pictures::Photo(QSize(4000, 3000)), {90, true}) << true;
@@ -277,24 +367,78 @@ private slots:
     }
     // The whole process stays far below the bound while the file is taken
     // or refused, the decoder's memory and every copy of the picture
-    // included. Measured in a child process of its own, whose peak is that
+    // included; a file of under 4 kB costs at most 64 MB more than no
+    // picture. Measured in a child process of its own, whose peak is that
     // of this load alone.
     void memoryStaysBounded() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, taken);
         const QString path = file("picture.jpg");
         QVERIFY(pictures::Write(path, bytes));
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {kLoadAndReportPeak, path});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        const QList<QByteArray> report = child.readAllStandardOutput().trimmed().split(' ');
-        QCOMPARE(report.size(), 2);
-        QCOMPARE(report[0], QByteArray(taken ? "taken" : "refused"));
-        bool read = false;
-        const qint64 peakKb = report[1].toLongLong(&read);
-        QVERIFY2(read && peakKb > 0, "the child's peak memory could not be read");
-        QVERIFY2(peakKb < 160 * 1024, qPrintable(QString::number(peakKb / 1024) + " MB"));
+        const ChildLoad load = LoadInChild(path);
+        QCOMPARE(load.outcome, QByteArray(taken ? "taken" : "refused"));
+        QVERIFY2(load.peakKb < 160 * 1024, qPrintable(QString::number(load.peakKb / 1024) + " MB"));
+        if (bytes.size() < 4096) {
+            const qint64 more = load.peakKb - NoPicturePeakKb();
+            QVERIFY2(more <= 64 * 1000, qPrintable(QString::number(more / 1024) + " MB more"));
+        }
+    }
+
+    void photosOfEveryEncodingAreTaken_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<pictures::Coding>("coding");
+        QTest::addColumn<bool>("taken");
+        const struct {
+            const char* name;
+            bool grey;
+            pictures::Coding coding;
+        } encodings[] = {
+            {"4:2:0", false, {}},
+            {"4:2:2", false, {90, false, false, false, 2, 1}},
+            {"4:4:4", false, {90, false, false, false, 1, 1}},
+            {"4:4:0", false, {90, false, false, false, 1, 2}},
+            {"4:1:1", false, {90, false, false, false, 4, 1}},
+            {"grey", true, {}},
+            {"RGB", false, {90, false, false, false, 2, 2, 0, JCS_RGB}},
+            {"CMYK", false, {90, false, false, true}},
+            {"YCCK", false, {90, false, false, true, 2, 2, 0, JCS_YCCK}},
+            {"arithmetic", false, {90, false, true}},
+            {"restart markers", false, {90, false, false, false, 2, 2, 0, JCS_UNKNOWN, 1}},
+            {"quality 100, 4:4:4", false, {100, false, false, false, 1, 1}},
+        };
+        for (const QSize size : {QSize(6000, 4000), QSize(6928, 4619)}) {
+            for (const bool progressive : {false, true}) {
+                for (const auto& e : encodings) {
+                    pictures::Coding coding = e.coding;
+                    coding.progressive = progressive;
+                    // The decoder would hold 256 MB of coefficients.
+                    const bool taken =
+                        !(progressive && coding.cmyk && coding.stored != JCS_YCCK && size.width() > 6000);
+                    QTest::addRow("%d MP %s %s", size.width() * size.height() / 1000000,
+                                  progressive ? "progressive" : "baseline", e.name)
+                        << size << e.grey << coding << taken;
+                }
+            }
+        }
+    }
+    // Every encoding that cameras, phones and editors write is taken at 24
+    // and at 32 megapixels, and the whole process stays below a quarter of
+    // a gigabyte; a 32-megapixel progressive CMYK picture would need more.
+    void photosOfEveryEncodingAreTaken() {
+        QFETCH(QSize, size);
+        QFETCH(bool, grey);
+        QFETCH(pictures::Coding, coding);
+        QFETCH(bool, taken);
+        static QImage picture;
+        if (picture.size() != size) picture = pictures::Smooth(size);
+        const QString path = file("photo.jpg");
+        QVERIFY(pictures::Write(
+            path,
+            pictures::Encode(grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture, coding)));
+        const ChildLoad load = LoadInChild(path);
+        QCOMPARE(load.outcome, QByteArray(taken ? "taken" : "refused"));
+        QVERIFY2(load.peakKb < 256 * 1024, qPrintable(QString::number(load.peakKb / 1024) + " MB"));
     }
 };
 
