@@ -25,21 +25,21 @@ Q_DECLARE_METATYPE(pictures::Coding)
 
 namespace {
 
-const char kLoadAndReportPeak[] = "--load-and-report-peak";
+const char LoadAndReportPeak[] = "--load-and-report-peak";
 
 // The largest window that draws the picture from its corner (wider than
 // the offscreen screen), and the appearance window's preview frame.
-const QSize kWindows(817, 393);
-const QSize kFrame(401, 175);
+const QSize WindowsSize(817, 393);
+const QSize PreviewFrame(401, 175);
 
 platform::Picture Load(const QString& path) {
-    return platform::LoadPicture(path, kWindows, kFrame);
+    return platform::LoadPicture(path, WindowsSize, PreviewFrame);
 }
 
 // The part of a picture that a window can show: as large as the screen,
 // or the window where that is larger.
 QSize Shown() {
-    return QGuiApplication::primaryScreen()->geometry().size().expandedTo(kWindows);
+    return QGuiApplication::primaryScreen()->geometry().size().expandedTo(WindowsSize);
 }
 
 // The picture as Qt's reader gives it, as stored or turned upright, and as
@@ -67,7 +67,7 @@ struct ChildLoad {
 
 ChildLoad LoadInChild(const QString& path) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {kLoadAndReportPeak, path});
+    child.start(QCoreApplication::applicationFilePath(), {LoadAndReportPeak, path});
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit) return {};
     const QList<QByteArray> report = child.readAllStandardOutput().trimmed().split(' ');
     if (report.size() != 2) return {};
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(shown, upright.copy(QRect(QPoint(0, 0), upright.size().boundedTo(Shown()))));
 
         const QImage whole = picture.whole.toImage();
-        QVERIFY(whole.width() >= kFrame.width() && whole.height() >= kFrame.height());
+        QVERIFY(whole.width() >= PreviewFrame.width() && whole.height() >= PreviewFrame.height());
         const QImage stored = QtReads(path, false);
         const int orientation = coding.orientation ? coding.orientation : 1;
         const bool quarter = orientation >= 5;
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(whole, Turned(EveryNth(stored, step), orientation));
         // One step coarser would no longer fill the frame.
         const QSize coarser((upright.width() + step) / (step + 1), (upright.height() + step) / (step + 1));
-        QVERIFY(coarser.width() < kFrame.width() || coarser.height() < kFrame.height());
+        QVERIFY(coarser.width() < PreviewFrame.width() || coarser.height() < PreviewFrame.height());
     }
 
     // A panorama whose preview would need all its pixels in one direction
@@ -443,7 +443,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (argc == 3 && QByteArray(argv[1]) == kLoadAndReportPeak) {
+    if (argc == 3 && QByteArray(argv[1]) == LoadAndReportPeak) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         const platform::Picture picture = Load(QString::fromLocal8Bit(argv[2]));
