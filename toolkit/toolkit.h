@@ -4,7 +4,7 @@
 // Windows are written in the shape of their design: positions and sizes in
 // twips, colours as 0x00BBGGRR values, events as callbacks that the form
 // wires to its control_Event methods. Every setter compares with the stored
-// value first, so the board's timers can set every property every 100 ms
+// value first, so a window's timers can set every property every 100 ms
 // without repainting anything that did not change.
 #include <QColor>
 #include <QPixmap>
