@@ -22,6 +22,8 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "testing/jpeg_segments.h"
+
 namespace {
 
 struct Photo {
@@ -89,28 +91,6 @@ std::vector<jpeg_scan_info> Script(int count, int components) {
     return scans;
 }
 
-// Big-endian 16-bit value, as the markers store lengths and sizes.
-QByteArray Be16(int v) {
-    QByteArray b(2, '\0');
-    b[0] = char((v >> 8) & 0xFF);
-    b[1] = char(v & 0xFF);
-    return b;
-}
-
-QByteArray Segment(int marker, const QByteArray& body) {
-    return QByteArray("\xFF") + char(marker) + Be16(int(body.size()) + 2) + body;
-}
-
-// An EXIF block whose only entry is the orientation.
-QByteArray ExifOrientation(int orientation) {
-    QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);
-    tiff += Be16(1);                                               // one entry
-    tiff += Be16(0x0112) + Be16(3) + QByteArray("\0\0\0\x01", 4);  // SHORT, count 1
-    tiff += Be16(orientation) + Be16(0);
-    tiff += QByteArray(4, '\0');  // no next directory
-    return Segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
-}
-
 // Up to 64 scans, each as costly as a scan can be: every band of every
 // component is coded in successive approximation, a first pass and then
 // refinements to `passes` in all, each of which the decoder must apply to
@@ -174,7 +154,7 @@ bool WritePhoto(const QString& folder, const Photo& p) {
     }
     jpeg_start_compress(&c, TRUE);
     if (p.orientation != 0) {
-        const QByteArray exif = ExifOrientation(p.orientation).mid(4);  // the segment's body
+        const QByteArray exif = pictures::ExifBody(p.orientation);
         jpeg_write_marker(&c, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
                           unsigned(exif.size()));
     }
@@ -199,13 +179,6 @@ bool CutAfterFirstScanHeader(const QString& path) {
     const qsizetype sos = start.indexOf("\xFF\xDA");
     if (sos < 0 || sos + 4 > start.size()) return false;
     return f.resize(sos + 2 + ((uchar(start[sos + 2]) << 8) | uchar(start[sos + 3])));
-}
-
-// A small picture after `count` segments of the given marker, each as long
-// as a segment can be.
-QByteArray WithSegments(const QByteArray& picture, int marker, int count) {
-    const QByteArray body = QByteArray("Exif\0\0", 6) + QByteArray(65527, 'A');
-    return picture.left(2) + Segment(marker, body).repeated(count) + picture.mid(2);
 }
 
 bool WriteBytes(const QString& folder, const char* name, const QByteArray& bytes) {
@@ -357,7 +330,8 @@ int main(int argc, char** argv) {
     QFile small(folder + "/photo-small.jpg");
     if (!small.open(QIODevice::ReadOnly)) return 1;
     const QByteArray picture = small.readAll();
-    const bool ok = WriteBytes(folder, "segments-1000-comments.jpg", WithSegments(picture, 0xFE, 1000)) &&
-                    WriteBytes(folder, "segments-1000-exif.jpg", WithSegments(picture, 0xE1, 1000));
+    const bool ok =
+        WriteBytes(folder, "segments-1000-comments.jpg", pictures::WithSegments(picture, 0xFE, 1000)) &&
+        WriteBytes(folder, "segments-1000-exif.jpg", pictures::WithSegments(picture, 0xE1, 1000));
     return ok ? 0 : 1;
 }
